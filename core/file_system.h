@@ -1,0 +1,45 @@
+// The file-system port: what the commands need of the operating system, one backend per platform.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quelvar::core {
+
+// The character that separates path components on this platform.
+char PathDelimiter();
+
+enum class EntryKind {
+  kFile,       // anything that is not a directory: regular files, links to files, broken links
+  kDirectory,  // a directory, or a link to one
+};
+
+// Called once per directory entry with its name (no directory part) and kind.
+using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
+
+// Reads directories for one walk. It remembers every directory it has read, so a directory
+// reached again through another path (a link, a loop) yields nothing the second time. At most one
+// directory is open at a time, whatever the depth of the tree.
+class DirectoryReader {
+ public:
+  DirectoryReader();
+  ~DirectoryReader();
+  DirectoryReader(const DirectoryReader&) = delete;
+  DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+  // Calls `visit` for every entry of the directory at `path` other than "." and "..", in the order
+  // the file system delivers them. Returns no error when the whole directory was read or when it
+  // had been read before; otherwise the system's error: the directory could not be opened (missing,
+  // no access, path too long) or a read failed part way, in which case the entries read before the
+  // failure have been delivered.
+  std::error_code Read(const std::string& path, const EntryVisitor& visit);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quelvar::core

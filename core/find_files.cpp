@@ -1,0 +1,48 @@
+#include "core/find_files.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/file_system.h"
+#include "core/mask.h"
+
+namespace quelvar::core {
+
+void CollectFiles(FileList& list, std::string directory, const std::string& mask) {
+  if (directory.empty()) return;
+  const Mask compiled(mask);
+  const char delimiter = PathDelimiter();
+  DirectoryReader reader;
+  // Directories still to read, the next one last; an explicit stack keeps the depth of the tree
+  // off the call stack.
+  std::vector<std::string> pending{std::move(directory)};
+  std::vector<std::string> subdirectories;
+  while (!pending.empty()) {
+    std::string dir = std::move(pending.back());
+    pending.pop_back();
+    if (dir.back() != delimiter) dir += delimiter;
+    subdirectories.clear();
+    // A directory that cannot be read adds what was read before the failure; the walk goes on.
+    (void)reader.Read(dir, [&](std::string_view name, EntryKind kind) {
+      if (kind == EntryKind::kDirectory) {
+        if (name.front() != '.') subdirectories.push_back(std::string(dir).append(name));
+      } else if (compiled.Matches(name)) {
+        list.Append(dir, name);
+      }
+    });
+    for (auto it = subdirectories.rbegin(); it != subdirectories.rend(); ++it) {
+      pending.push_back(std::move(*it));
+    }
+  }
+}
+
+FindResult FindFiles(const std::string& start_directory, const std::string& mask) {
+  FindResult result;
+  CollectFiles(result.paths, start_directory, mask);
+  result.status_text = FilesStatusText(result.paths.size());
+  return result;
+}
+
+std::string FilesStatusText(std::size_t count) { return std::to_string(count) + " files"; }
+
+}  // namespace quelvar::core

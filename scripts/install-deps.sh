@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs everything Quelvar needs to build, test and benchmark, from Debian's packages.
+# Runs as root, or through sudo for a user who has it. Safe to run again: apt skips what is there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libicu-dev
+  # tests
+  googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
+  dosfstools fusefat fuse3
+  xvfb xauth fonts-liberation
+  # tooling: formatting, fuzzing
+  clang clang-format libclang-rt-14-dev
+  # benchmarks
+  hyperfine fd-find rename findutils
+)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+
+export DEBIAN_FRONTEND=noninteractive
+missing=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$NF != "installed" {print $1}' || true)
+if [ -z "$missing" ] && [ "$(dpkg-query -W "${packages[@]}" 2>/dev/null | wc -l)" -eq "${#packages[@]}" ]; then
+  exit 0
+fi
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null

@@ -1,0 +1,185 @@
+// Real faults during the walk, caused for real: no access, a directory removed part way, I/O
+// errors from the kernel. The walk runs in the bench driver, under strace or without root's
+// capabilities, and must list what it can read and end normally.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_tree.h"
+
+namespace quelvar::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The walk's output as a multiset of paths plus the status text (the last line).
+struct WalkOutput {
+  std::multiset<std::string> paths;
+  std::string status;
+};
+
+WalkOutput ParseWalk(const ProcessResult& run) {
+  Lines lines = SplitLines(run.out);
+  WalkOutput out;
+  if (lines.empty()) return out;
+  out.status = lines.back();
+  lines.pop_back();
+  out.paths.insert(lines.begin(), lines.end());
+  return out;
+}
+
+std::vector<std::string> FindCommand(const std::string& dir, const std::string& mask) {
+  return {QUELVAR_BENCH_PATH, "find", dir, mask};
+}
+
+std::vector<std::string> Under(std::vector<std::string> wrapper,
+                               const std::vector<std::string>& command) {
+  wrapper.insert(wrapper.end(), command.begin(), command.end());
+  return wrapper;
+}
+
+// Runs `command` without the capabilities that let root ignore file permissions.
+ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command) {
+  if (::geteuid() != 0) return RunProcess(command);
+  return RunProcess(
+      Under({"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search", "--"},
+            command));
+}
+
+void SkipWithoutStrace() {
+  if (!HaveProgram("strace")) GTEST_SKIP() << "strace is not installed";
+  if (RunProcess({"strace", "-o", "/dev/null", "true"}).exit_code != 0) {
+    GTEST_SKIP() << "strace cannot trace here (ptrace refused)";
+  }
+}
+
+TEST(WalkFaults, DirectoriesWithoutAccessAreSkippedAndTheRestListed) {
+  if (::geteuid() == 0 && !HaveProgram("setpriv")) GTEST_SKIP() << "setpriv is not installed";
+  TempDir tmp;
+  BuildTree(tmp.path(), {"a.mp3", "Locked/b.mp3", "Locked/Deep/c.mp3", "NoSearch/d.mp3",
+                         "NoSearch/Inner/e.mp3", "Open/f.mp3"});
+  ASSERT_EQ(::chmod((tmp / "Locked").c_str(), 0), 0);
+  ASSERT_EQ(::chmod((tmp / "NoSearch").c_str(), 0644), 0);  // names readable, nothing below
+  const WalkOutput out = ParseWalk(RunWithoutDacOverride(FindCommand(tmp.path(), "*.mp3")));
+  // d.mp3 is listed by name although it cannot be reached; Inner cannot be opened.
+  EXPECT_EQ(out.paths, (std::multiset<std::string>{tmp / "a.mp3", tmp / "NoSearch/d.mp3",
+                                                   tmp / "Open/f.mp3"}));
+  EXPECT_EQ(out.status, "3 files");
+}
+
+TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
+  SkipWithoutStrace();
+  TempDir tmp;
+  BuildTree(tmp.path(), {"a.mp3", "Gone/b.mp3", "Gone/Below/c.mp3", "Kept/d.mp3"});
+  // The first read of the start directory returns its entries, then stalls for a second; the
+  // directory Gone is removed meanwhile, after the walk has seen it.
+  std::thread remover([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RemoveTree(tmp / "Gone");
+  });
+  const ProcessResult run =
+      RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
+                        "inject=getdents64:delay_exit=1000000:when=1"},
+                       FindCommand(tmp.path(), "*.mp3")));
+  remover.join();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const WalkOutput out = ParseWalk(run);
+  EXPECT_EQ(out.paths, (std::multiset<std::string>{tmp / "a.mp3", tmp / "Kept/d.mp3"}));
+  EXPECT_EQ(out.status, "2 files");
+}
+
+TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
+  SkipWithoutStrace();
+  TempDir tmp;
+  BuildTree(tmp.path(), {"a.mp3", "Sub/b.mp3"});
+  struct Case {
+    const char* failing_read;  // which getdents64 call fails with EIO
+    std::multiset<std::string> expected;
+  };
+  // Call 1 reads the start directory, 2 finds its end, 3 reads Sub, 4 finds Sub's end.
+  const Case cases[] = {
+      {"1", {}},
+      {"2", {tmp / "a.mp3", tmp / "Sub/b.mp3"}},
+      {"3", {tmp / "a.mp3"}},
+      {"4", {tmp / "a.mp3", tmp / "Sub/b.mp3"}},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run =
+        RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
+                          std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
+                         FindCommand(tmp.path(), "*.mp3")));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const WalkOutput out = ParseWalk(run);
+    EXPECT_EQ(out.paths, c.expected) << "failing read " << c.failing_read;
+    EXPECT_EQ(out.status, std::to_string(c.expected.size()) + " files");
+  }
+}
+
+// Directory descriptors the walk had open at once, from strace's record of openat and close.
+struct DescriptorTrace {
+  std::set<std::string> opened_directories;
+  int most_open_at_once = 0;
+};
+
+DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
+  static const std::regex open_call(
+      R"re(openat\(AT_FDCWD, "([^"]*)", [^)]*O_DIRECTORY[^)]*\) = (\d+))re");
+  static const std::regex close_call(R"re(close\((\d+)\)\s+= 0)re");
+  DescriptorTrace trace;
+  std::set<std::string> open_fds;
+  for (const std::string& line : SplitLines(log)) {
+    std::smatch m;
+    if (std::regex_search(line, m, open_call)) {
+      trace.opened_directories.insert(m[1]);
+      open_fds.insert(m[2]);
+      trace.most_open_at_once = std::max<int>(trace.most_open_at_once, open_fds.size());
+    } else if (std::regex_search(line, m, close_call)) {
+      open_fds.erase(m[1]);
+    }
+  }
+  return trace;
+}
+
+TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeOneDirectoryAtATime) {
+  SkipWithoutStrace();
+  TempDir tmp;
+  std::string deep = "D";
+  std::vector<std::string> items = {"a.mp3", "Side/b.mp3", ".dot/c.mp3"};
+  for (int level = 0; level < 40; ++level) {
+    items.push_back(deep + "/f.mp3");
+    deep += "/D";
+  }
+  BuildTree(tmp.path(), items);
+  const std::string log = tmp / "strace.log";
+  for (const std::string mask : {"", "*.mp3"}) {
+    const ProcessResult run = RunProcess(
+        Under({"strace", "-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(SplitLines(run.out).back(), mask.empty() ? "0 files" : "42 files");
+    const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));
+    EXPECT_EQ(trace.most_open_at_once, 1) << "mask '" << mask << "'";
+    // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
+    EXPECT_EQ(trace.opened_directories.size(), 42u) << "mask '" << mask << "'";
+    EXPECT_TRUE(trace.opened_directories.count(tmp / "D/D/D/")) << "mask '" << mask << "'";
+    EXPECT_FALSE(trace.opened_directories.count(tmp / ".dot/"));
+  }
+}
+
+}  // namespace
+}  // namespace quelvar::test
