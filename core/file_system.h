@@ -12,6 +12,20 @@ namespace quelvar::core {
 // The character that separates path components on this platform.
 char PathDelimiter();
 
+// True when `text` holds a character that would make a file name reach into another directory
+// (the delimiter) or end early (NUL).
+bool HasPathSeparator(std::string_view text);
+
+// True when an entry of that path exists and is not a directory nor a link to one. A link is
+// judged by what it names, a broken link is a file; a path that cannot be examined (missing, no
+// access, too long) is not an existing file.
+bool IsExistingFile(const std::string& path);
+
+// Renames `from` to `to` without ever replacing an existing entry of `to`, also a broken link.
+// Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with both
+// paths as they were.
+std::error_code RenameNoReplace(const std::string& from, const std::string& to);
+
 enum class EntryKind {
   kFile,       // anything that is not a directory: regular files, links to files, broken links
   kDirectory,  // a directory, or a link to one

@@ -14,7 +14,7 @@ packages=(
   # tooling: formatting, fuzzing
   clang clang-format libclang-rt-14-dev
   # benchmarks
-  hyperfine fd-find rename findutils
+  hyperfine fd-find rename findutils time
 )
 
 as_root=()

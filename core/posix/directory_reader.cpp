@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,12 +48,18 @@ EntryKind KindOf(int dir_fd, const char* name, unsigned char d_type) {
   return EntryKind::kFile;
 }
 
+struct DirectoryIdHash {
+  std::size_t operator()(const std::pair<dev_t, ino_t>& id) const {
+    return std::hash<ino_t>()(id.second) ^ (std::hash<dev_t>()(id.first) << 1);
+  }
+};
+
 }  // namespace
 
 char PathDelimiter() { return '/'; }
 
 struct DirectoryReader::State {
-  std::set<std::pair<dev_t, ino_t>> read_before;
+  std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
   std::vector<std::byte> buffer = std::vector<std::byte>(64 * 1024);
 };
 

@@ -14,19 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/fault_tools.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The walk's output as a multiset of paths plus the status text (the last line).
 struct WalkOutput {
@@ -35,7 +27,7 @@ struct WalkOutput {
 };
 
 WalkOutput ParseWalk(const ProcessResult& run) {
-  Lines lines = SplitLines(run.out);
+  std::vector<std::string> lines = SplitLines(run.out);
   WalkOutput out;
   if (lines.empty()) return out;
   out.status = lines.back();
@@ -45,28 +37,11 @@ WalkOutput ParseWalk(const ProcessResult& run) {
 }
 
 std::vector<std::string> FindCommand(const std::string& dir, const std::string& mask) {
-  return {QUELVAR_BENCH_PATH, "find", dir, mask};
-}
-
-std::vector<std::string> Under(std::vector<std::string> wrapper,
-                               const std::vector<std::string>& command) {
-  wrapper.insert(wrapper.end(), command.begin(), command.end());
-  return wrapper;
-}
-
-// Runs `command` without the capabilities that let root ignore file permissions.
-ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command) {
-  if (::geteuid() != 0) return RunProcess(command);
-  return RunProcess(
-      Under({"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search", "--"},
-            command));
+  return BenchCommand({"find", dir, mask});
 }
 
 void SkipWithoutStrace() {
-  if (!HaveProgram("strace")) GTEST_SKIP() << "strace is not installed";
-  if (RunProcess({"strace", "-o", "/dev/null", "true"}).exit_code != 0) {
-    GTEST_SKIP() << "strace cannot trace here (ptrace refused)";
-  }
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
 }
 
 TEST(WalkFaults, DirectoriesWithoutAccessAreSkippedAndTheRestListed) {

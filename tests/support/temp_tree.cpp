@@ -117,6 +117,10 @@ void BuildTree(const std::string& root, const std::vector<std::string>& items) {
       const std::string link = root + "/" + item.substr(0, arrow);
       MakeParents(link);
       if (::symlink(item.substr(arrow + 2).c_str(), link.c_str()) != 0) Fail("symlink " + link);
+    } else if (const auto hard = item.find("=>"); hard != std::string::npos) {
+      const std::string link = root + "/" + item.substr(0, hard);
+      const std::string target = root + "/" + item.substr(hard + 2);
+      if (::link(target.c_str(), link.c_str()) != 0) Fail("link " + link);
     } else if (item.back() == '/') {
       const std::string dir = root + "/" + item.substr(0, item.size() - 1);
       MakeParents(dir + "/");

@@ -32,6 +32,7 @@ class TempDir {
 //   "name"            a file whose content is its own relative path
 //   "name=content"    a file with the given content
 //   "name->target"    a symbolic link to target (taken verbatim)
+//   "name=>other"     a hard link to the existing entry other (relative to root)
 void BuildTree(const std::string& root, std::initializer_list<std::string> items);
 void BuildTree(const std::string& root, const std::vector<std::string>& items);
 

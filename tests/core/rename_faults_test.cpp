@@ -1,0 +1,183 @@
+// Renames the file system refuses, caused for real: no permission, immutable and append-only
+// entries, a read-only mount, an injected I/O error, and FAT through FUSE, which has no atomic
+// no-replace rename. Each refusal is reported with the system's reason, the file stays as it was
+// and the loop goes on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/fault_tools.h"
+#include "tests/support/temp_tree.h"
+
+namespace quelvar::test {
+namespace {
+
+using Reports = std::vector<std::string>;
+using Tree = std::map<std::string, std::string>;
+
+std::string Lines(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const auto& path : paths) text += path + "\n";
+  return text;
+}
+
+ProcessResult Rename(const std::vector<std::string>& paths, const std::string& new_extension) {
+  return RunProcess(BenchCommand({"rename", new_extension}), Lines(paths));
+}
+
+std::string Refused(const std::string& new_path, const std::string& reason) {
+  return "message: " + new_path + " rename failed with error : " + reason;
+}
+
+std::string Renamed(const std::string& new_path) { return "status: " + new_path + " renamed OK"; }
+
+TEST(RenameFaults, PermissionDeniedIsReportedAndTheFileKept) {
+  if (::geteuid() == 0 && !HaveProgram("setpriv")) GTEST_SKIP() << "setpriv is not installed";
+  TempDir tmp;
+  BuildTree(tmp.path(), {"ro/song.mp3=S", "rw/free.mp3=F"});
+  ASSERT_EQ(::chmod((tmp / "ro").c_str(), 0555), 0);
+  const ProcessResult run = RunWithoutDacOverride(
+      BenchCommand({"rename", ".wav"}), Lines({tmp / "ro/song.mp3", tmp / "rw/free.mp3"}));
+  ::chmod((tmp / "ro").c_str(), 0755);
+  EXPECT_EQ(SplitLines(run.out), (Reports{Refused(tmp / "ro/song.wav", "Permission denied"),
+                                          Renamed(tmp / "rw/free.wav")}));
+  EXPECT_EQ(
+      ReadTree(tmp.path()),
+      (Tree{{"ro", "dir"}, {"ro/song.mp3", "file:S"}, {"rw", "dir"}, {"rw/free.wav", "file:F"}}));
+}
+
+// Sets file attributes with chattr and clears them again at the end of the test.
+class FileAttributes {
+ public:
+  ~FileAttributes() {
+    for (const auto& path : paths_) RunProcess({"chattr", "-i", "-a", path});
+  }
+  bool Set(const std::string& flag, const std::string& path) {
+    paths_.push_back(path);
+    return RunProcess({"chattr", flag, path}).exit_code == 0;
+  }
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+TEST(RenameFaults, ImmutableAndAppendOnlyEntriesAreRefused) {
+  if (::geteuid() != 0 || !HaveProgram("chattr")) GTEST_SKIP() << "chattr needs root";
+  TempDir tmp;
+  BuildTree(tmp.path(),
+            {"immutable.mp3=I", "frozen/inside.mp3=F", "appendonly/inside.mp3=A", "free.mp3=R"});
+  FileAttributes attributes;
+  if (!attributes.Set("+i", tmp / "immutable.mp3") || !attributes.Set("+i", tmp / "frozen") ||
+      !attributes.Set("+a", tmp / "appendonly")) {
+    GTEST_SKIP() << "this file system does not take chattr +i / +a";
+  }
+  const ProcessResult run = Rename({tmp / "immutable.mp3", tmp / "frozen/inside.mp3",
+                                    tmp / "appendonly/inside.mp3", tmp / "free.mp3"},
+                                   ".wav");
+  EXPECT_EQ(SplitLines(run.out),
+            (Reports{Refused(tmp / "immutable.wav", "Operation not permitted"),
+                     Refused(tmp / "frozen/inside.wav", "Operation not permitted"),
+                     Refused(tmp / "appendonly/inside.wav", "Operation not permitted"),
+                     Renamed(tmp / "free.wav")}));
+  EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"appendonly", "dir"},
+                                        {"appendonly/inside.mp3", "file:A"},
+                                        {"free.wav", "file:R"},
+                                        {"frozen", "dir"},
+                                        {"frozen/inside.mp3", "file:F"},
+                                        {"immutable.mp3", "file:I"}}));
+}
+
+TEST(RenameFaults, ReadOnlyMountIsReportedAndNothingChanges) {
+  if (::geteuid() != 0 || !HaveProgram("unshare")) GTEST_SKIP() << "mount namespaces need root";
+  TempDir tmp;
+  BuildTree(tmp.path(), {"mnt/"});
+  // The mount lives in a namespace of its own and disappears with it.
+  const std::string script = R"(set -e
+    m=$1; bench=$2
+    mount -t tmpfs -o size=1m tmpfs "$m"
+    printf S > "$m/song.mp3"; printf T > "$m/two.mp3"
+    mount -o remount,ro "$m"
+    printf '%s\n' "$m/song.mp3" "$m/two.mp3" | "$bench" rename .wav
+    echo --; ls -A "$m"; cat "$m/song.mp3" "$m/two.mp3"; echo)";
+  const ProcessResult run =
+      RunProcess({"unshare", "-m", "sh", "-c", script, "sh", tmp / "mnt", QUELVAR_BENCH_PATH});
+  if (run.exit_code != 0 && run.out.empty()) GTEST_SKIP() << "cannot mount here: " << run.err;
+  const std::string m = tmp / "mnt";
+  EXPECT_EQ(SplitLines(run.out), (Reports{Refused(m + "/song.wav", "Read-only file system"),
+                                          Refused(m + "/two.wav", "Read-only file system"), "--",
+                                          "song.mp3", "two.mp3", "ST"}));
+}
+
+TEST(RenameFaults, InjectedIoErrorIsReportedAndTheLoopGoesOn) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
+  const ProcessResult run =
+      RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=renameat2", "-e",
+                        "inject=renameat2:error=EIO:when=1"},
+                       BenchCommand({"rename", ".wav"})),
+                 Lines({tmp / "a.mp3", tmp / "b.mp3"}));
+  EXPECT_EQ(SplitLines(run.out),
+            (Reports{Refused(tmp / "a.wav", "Input/output error"), Renamed(tmp / "b.wav")}));
+  EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.mp3", "file:A"}, {"b.wav", "file:B"}}));
+}
+
+// A FAT image mounted through fusefat: no RENAME_NOREPLACE, no hard links, names that ignore case.
+class FatMount {
+ public:
+  explicit FatMount(const TempDir& tmp) : image_(tmp / "fat.img"), dir_(tmp / "fat") {
+    BuildTree(tmp.path(), {"fat/"});
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+      why_not_ = "/dev/fuse is not usable";
+    } else if (!HaveProgram("fusefat") || !HaveProgram("mkfs.vfat")) {
+      why_not_ = "fusefat or dosfstools is not installed";
+    } else if (RunProcess({"truncate", "-s", "8M", image_}).exit_code != 0 ||
+               RunProcess({"mkfs.vfat", image_}).exit_code != 0) {
+      why_not_ = "cannot make a FAT image";
+    } else if (RunProcess({"timeout", "20", "fusefat", "-o", "rw+", image_, dir_}).exit_code != 0) {
+      why_not_ = "fusefat cannot mount here";
+    } else {
+      mounted_ = true;
+    }
+  }
+  ~FatMount() {
+    if (mounted_) RunProcess({"timeout", "20", "fusermount", "-u", dir_});
+  }
+  const std::string& why_not() const { return why_not_; }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string image_;
+  std::string dir_;
+  std::string why_not_;
+  bool mounted_ = false;
+};
+
+TEST(RenameFaults, FatThroughFuseRenamesWithoutEverReplacing) {
+  TempDir tmp;
+  const FatMount fat(tmp);
+  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
+  const std::string& d = fat.dir();
+  BuildTree(d, {"SONG.MP3=song", "A.MP3=a", "B.MP3=b", "B.WAV=old b", "C.MP3=c", "C.OGG=old c"});
+  const ProcessResult case_only = Rename({d + "/SONG.MP3"}, ".mp3");
+  const ProcessResult others = Rename({d + "/A.MP3", d + "/B.MP3"}, ".WAV");
+  const ProcessResult other_case = Rename({d + "/C.MP3"}, ".ogg");
+  // A case-only change finds the file itself under the new name and is refused: never lost.
+  EXPECT_EQ(SplitLines(case_only.out), (Reports{Refused(d + "/SONG.mp3", "File exists")}));
+  EXPECT_EQ(SplitLines(others.out),
+            (Reports{Renamed(d + "/A.WAV"), Refused(d + "/B.WAV", "File exists")}));
+  EXPECT_EQ(SplitLines(other_case.out), (Reports{Refused(d + "/C.ogg", "File exists")}));
+  EXPECT_EQ(ReadTree(d), (Tree{{"A.WAV", "file:a"},
+                               {"B.MP3", "file:b"},
+                               {"B.WAV", "file:old b"},
+                               {"C.MP3", "file:c"},
+                               {"C.OGG", "file:old c"},
+                               {"SONG.MP3", "file:song"}}));
+}
+
+}  // namespace
+}  // namespace quelvar::test

@@ -1,0 +1,44 @@
+#include "tests/support/fault_tools.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+namespace quelvar::test {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Under(std::vector<std::string> wrapper,
+                               const std::vector<std::string>& command) {
+  wrapper.insert(wrapper.end(), command.begin(), command.end());
+  return wrapper;
+}
+
+std::vector<std::string> BenchCommand(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), QUELVAR_BENCH_PATH);
+  return arguments;
+}
+
+ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command,
+                                    const std::string& input) {
+  if (::geteuid() != 0) return RunProcess(command, input);
+  return RunProcess(
+      Under({"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search", "--"},
+            command),
+      input);
+}
+
+std::string WhyStraceCannotRun() {
+  if (!HaveProgram("strace")) return "strace is not installed";
+  if (RunProcess({"strace", "-o", "/dev/null", "true"}).exit_code != 0) {
+    return "strace cannot trace here (ptrace refused)";
+  }
+  return {};
+}
+
+}  // namespace quelvar::test

@@ -1,0 +1,29 @@
+// Helpers for tests that cause real faults: running the bench driver under strace, without
+// root's capabilities, or in a mount namespace of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_tree.h"
+
+namespace quelvar::test {
+
+std::vector<std::string> SplitLines(const std::string& text);
+
+// `wrapper` followed by `command`: {"strace", ...} + {bench, "find", ...}.
+std::vector<std::string> Under(std::vector<std::string> wrapper,
+                               const std::vector<std::string>& command);
+
+// The bench driver with the given arguments.
+std::vector<std::string> BenchCommand(std::vector<std::string> arguments);
+
+// Runs `command` without the capabilities that let root ignore file permissions (as is, when not
+// root).
+ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command,
+                                    const std::string& input = "");
+
+// Empty when strace can trace a child here; otherwise why not, for GTEST_SKIP.
+std::string WhyStraceCannotRun();
+
+}  // namespace quelvar::test
