@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Benchmarks the Find files walk against GNU find and fd on deterministic trees.
-# Usage: bench/run.sh [find]   Results go to bench/out/; the figures in bench/README.md come from it.
+# Benchmarks the Find files walk against GNU find and fd on deterministic trees, and the Rename
+# command against Debian's rename (perl) and a plain loop of renameat2 calls.
+# Usage: bench/run.sh [find|rename|all]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
-cmake --build --preset release --target quelvar-bench quelvar-make-tree >/dev/null
+cmake --build --preset release --target quelvar-bench quelvar-make-tree rename-loop >/dev/null
 bin=build/release/bench
 out=bench/out
 mkdir -p "$out"
@@ -50,11 +51,32 @@ bench_find() {
     printf "memory beyond the path text: %.1f bytes per listed path\n", extra }' | tee "$out/find-$name-memory.txt"
 }
 
-what=${1:-find}
-for spec in "${trees[@]}"; do
-  read -r name files dirs <<<"$spec"
-  make_tree "$name" "$files" "$dirs"
-  case $what in
-    find) bench_find "$name" ;;
-  esac
-done
+# 100k files in 1000 directories, renamed to .wav and back in each run.
+bench_rename() {
+  local dir=$out/rename-100k
+  if [ ! -f "$dir.done" ]; then
+    rm -rf "$dir"
+    "$bin/quelvar-make-tree" "$dir" 600000 1000  # a sixth of the files are *.mp3: 100k
+    touch "$dir.done"
+  fi
+  find "$dir" -name '*.mp3' -type f >"$out/rename-mp3.txt"
+  sed 's/\.mp3$/.wav/' "$out/rename-mp3.txt" >"$out/rename-wav.txt"
+  echo "== rename: $(wc -l <"$out/rename-mp3.txt") files to .wav and back"
+  hyperfine --warmup 1 --runs "${RUNS:-10}" --export-json "$out/rename.json" \
+    --export-markdown "$out/rename.md" \
+    -n "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
+    -n quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt >/dev/null && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt >/dev/null" \
+    -n "file-rename" "xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
+}
+
+what=${1:-all}
+if [ "$what" = find ] || [ "$what" = all ]; then
+  for spec in "${trees[@]}"; do
+    read -r name files dirs <<<"$spec"
+    make_tree "$name" "$files" "$dirs"
+    bench_find "$name"
+  done
+fi
+if [ "$what" = rename ] || [ "$what" = all ]; then
+  bench_rename
+fi

@@ -43,6 +43,7 @@ TEST(RenameFaults, PermissionDeniedIsReportedAndTheFileKept) {
   const ProcessResult run = RunWithoutDacOverride(
       BenchCommand({"rename", ".wav"}), Lines({tmp / "ro/song.mp3", tmp / "rw/free.mp3"}));
   ::chmod((tmp / "ro").c_str(), 0755);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(SplitLines(run.out), (Reports{Refused(tmp / "ro/song.wav", "Permission denied"),
                                           Renamed(tmp / "rw/free.wav")}));
   EXPECT_EQ(
@@ -116,11 +117,11 @@ TEST(RenameFaults, InjectedIoErrorIsReportedAndTheLoopGoesOn) {
   if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
   TempDir tmp;
   BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
-  const ProcessResult run =
-      RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=renameat2", "-e",
-                        "inject=renameat2:error=EIO:when=1"},
-                       BenchCommand({"rename", ".wav"})),
-                 Lines({tmp / "a.mp3", tmp / "b.mp3"}));
+  const ProcessResult run = RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=renameat2",
+                                               "-e", "inject=renameat2:error=EIO:when=1"},
+                                              BenchCommand({"rename", ".wav"})),
+                                       Lines({tmp / "a.mp3", tmp / "b.mp3"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(SplitLines(run.out),
             (Reports{Refused(tmp / "a.wav", "Input/output error"), Renamed(tmp / "b.wav")}));
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.mp3", "file:A"}, {"b.wav", "file:B"}}));

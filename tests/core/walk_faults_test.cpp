@@ -68,10 +68,9 @@ TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     RemoveTree(tmp / "Gone");
   });
-  const ProcessResult run =
-      RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
-                        "inject=getdents64:delay_exit=1000000:when=1"},
-                       FindCommand(tmp.path(), "*.mp3")));
+  const ProcessResult run = RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64",
+                                               "-e", "inject=getdents64:delay_exit=1000000:when=1"},
+                                              FindCommand(tmp.path(), "*.mp3")));
   remover.join();
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const WalkOutput out = ParseWalk(run);
@@ -96,9 +95,9 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
   };
   for (const Case& c : cases) {
     const ProcessResult run =
-        RunProcess(Under({"strace", "-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
-                          std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
-                         FindCommand(tmp.path(), "*.mp3")));
+        RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
+                           std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
+                          FindCommand(tmp.path(), "*.mp3")));
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const WalkOutput out = ParseWalk(run);
     EXPECT_EQ(out.paths, c.expected) << "failing read " << c.failing_read;
@@ -143,8 +142,8 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeOneDirectoryAtATime) {
   BuildTree(tmp.path(), items);
   const std::string log = tmp / "strace.log";
   for (const std::string mask : {"", "*.mp3"}) {
-    const ProcessResult run = RunProcess(
-        Under({"strace", "-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
+    const ProcessResult run =
+        RunProcess(Strace({"-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(SplitLines(run.out).back(), mask.empty() ? "0 files" : "42 files");
     const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));

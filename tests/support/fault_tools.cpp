@@ -19,6 +19,13 @@ std::vector<std::string> Under(std::vector<std::string> wrapper,
   return wrapper;
 }
 
+std::vector<std::string> Strace(const std::vector<std::string>& options,
+                                const std::vector<std::string>& command) {
+  std::vector<std::string> wrapper = {"strace", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  wrapper.insert(wrapper.end(), options.begin(), options.end());
+  return Under(wrapper, command);
+}
+
 std::vector<std::string> BenchCommand(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), QUELVAR_BENCH_PATH);
   return arguments;

@@ -15,6 +15,11 @@ std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> Under(std::vector<std::string> wrapper,
                                const std::vector<std::string>& command);
 
+// `command` under strace with the given options. LeakSanitizer cannot run under ptrace, so a
+// sanitizer build of the command is told not to look for leaks.
+std::vector<std::string> Strace(const std::vector<std::string>& options,
+                                const std::vector<std::string>& command);
+
 // The bench driver with the given arguments.
 std::vector<std::string> BenchCommand(std::vector<std::string> arguments);
 
