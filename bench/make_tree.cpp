@@ -1,8 +1,8 @@
-// quelvar-make-tree DIR FILES DIRECTORIES: creates a deterministic tree for the benchmarks.
+// quelvar-make-tree DIR FILES DIRECTORIES [EXT]: creates a deterministic tree for the benchmarks.
 // Directory i (i > 0) sits below directory (i - 1) / 10, so the tree is ten-ary and about five
 // levels deep at 20k directories; files go round-robin into the directories, with extensions in a
-// fixed cycle so that a third match "*.mp3" (some in upper case). Every hundredth directory also
-// holds a ".cache" directory with files that the walk must skip.
+// fixed cycle so that a third match "*.mp3" (some in upper case), or all with EXT when given. Every
+// hundredth directory also holds a ".cache" directory with files that the walk must skip.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,8 +31,8 @@ bool MakeFile(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: quelvar-make-tree DIR FILES DIRECTORIES\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: quelvar-make-tree DIR FILES DIRECTORIES [EXT]\n");
     return 2;
   }
   const std::string root = argv[1];
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   }
   for (long j = 0; j < files; ++j) {
     char name[48];
-    std::snprintf(name, sizeof name, "/track%07ld%s", j, kExtensions[j % 6]);
+    std::snprintf(name, sizeof name, "/track%07ld%s", j, argc == 5 ? argv[4] : kExtensions[j % 6]);
     if (!MakeFile(dir_paths[j % directories] + name)) return 1;
   }
   return 0;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Benchmarks the Find files walk against GNU find and fd on deterministic trees, and the Rename
-# command against Debian's rename (perl) and a plain loop of renameat2 calls.
-# Usage: bench/run.sh [find|rename|all]   Results go to bench/out/; the figures in bench/README.md come from it.
+# command against Debian's rename (perl) and a plain loop of renameat2 calls; and both commands
+# through the window (offscreen) against the core alone.
+# Usage: bench/run.sh [find|rename|ui|all]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
-cmake --build --preset release --target quelvar-bench quelvar-make-tree rename-loop >/dev/null
+cmake --build --preset release --target quelvar-bench quelvar-make-tree rename-loop quelvar-ui-bench >/dev/null
 bin=build/release/bench
 out=bench/out
 mkdir -p "$out"
@@ -14,12 +15,13 @@ mkdir -p "$out"
 # name files directories
 trees=("200k 200000 20000" "1m 1000000 100000")
 
+# make_tree NAME FILES DIRECTORIES [EXT]: bench/out/tree-NAME, made once.
 make_tree() {
   local dir=$out/tree-$1
   if [ ! -f "$dir.done" ]; then
     rm -rf "$dir"
     echo "generating $dir ($2 files in $3 directories)"
-    "$bin/quelvar-make-tree" "$dir" "$2" "$3"
+    "$bin/quelvar-make-tree" "$dir" "$2" "$3" ${4:+"$4"}
     touch "$dir.done"
   fi
 }
@@ -69,6 +71,18 @@ bench_rename() {
     -n "file-rename" "xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
 }
 
+bench_ui() {
+  make_tree ui-200k 200000 20000 .mp3
+  make_tree ui-1m 1000000 100000 .mp3
+  make_tree ui-rename-100k 100000 1000 .mp3
+  for name in ui-200k ui-1m; do
+    echo "== window find: tree $name"
+    "$bin/quelvar-ui-bench" find "$out/tree-$name" '*.mp3' "${RUNS:-5}" | tee "$out/ui-find-$name.txt"
+  done
+  echo "== window rename: 100k files"
+  "$bin/quelvar-ui-bench" rename "$out/tree-ui-rename-100k" "${RUNS:-5}" | tee "$out/ui-rename.txt"
+}
+
 what=${1:-all}
 if [ "$what" = find ] || [ "$what" = all ]; then
   for spec in "${trees[@]}"; do
@@ -79,4 +93,7 @@ if [ "$what" = find ] || [ "$what" = all ]; then
 fi
 if [ "$what" = rename ] || [ "$what" = all ]; then
   bench_rename
+fi
+if [ "$what" = ui ] || [ "$what" = all ]; then
+  bench_ui
 fi

@@ -1,0 +1,35 @@
+// quelvar: start-up, the application object, the main window and the event loop.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/application.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+// Qt aborts with a terse message when it finds no display; say plainly what is missing instead.
+bool HaveDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HaveDisplay()) {
+    std::fputs(
+        "quelvar: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+        "not set).\nStart it from a desktop session, or through ssh -X.\n",
+        stderr);
+    return 1;
+  }
+  quelvar::app::Application application(argc, argv);
+  // The window is always built from its Designer form; it becomes the main window when shown.
+  quelvar::ui::TForm1 form;
+  form.show();
+  application.exec();
+  return 0;
+}

@@ -1,0 +1,546 @@
+// The main window on the offscreen platform: layout, defaults, commands with their real dialogs,
+// the folder browser, the failure dialog of the application object.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "app/application.h"
+#include "tests/support/temp_tree.h"
+#include "ui/Unit1.h"
+#include "ui/directory_edit.h"
+#include "ui/failure_dialog.h"
+#include "ui/path_list_model.h"
+
+using quelvar::test::BuildTree;
+using quelvar::test::ReadTree;
+using quelvar::test::TempDir;
+using quelvar::ui::TForm1;
+
+namespace {
+
+// What a message box showed.
+struct SeenDialog {
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Polls for modal message boxes while it lives, records each and presses `answer` on it.
+class DialogAnswerer {
+ public:
+  explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+  }
+  const std::vector<SeenDialog>& seen() const { return seen_; }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    seen_.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
+    box->button(answer_)->click();
+  }
+
+  QMessageBox::StandardButton answer_;
+  QTimer timer_;
+  std::vector<SeenDialog> seen_;
+};
+
+// Runs `act` and, once a QFileDialog is open, `answer` on it.
+QString WithFolderBrowser(const std::function<void()>& act,
+                          const std::function<void(QFileDialog*)>& answer) {
+  QString start_directory;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer.stop();
+    start_directory = dialog->directory().absolutePath();
+    answer(dialog);
+  });
+  timer.start(5);
+  act();
+  return start_directory;
+}
+
+// Fails in its own event handler, for a posted QEvent::User: the failure reaches the application
+// object's notify rather than a guarded command handler.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("receiver failed");
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+  QRect ClientGeometry(QWidget* control) {
+    return QRect(control->mapTo(form_.get(), QPoint(0, 0)) -
+                     QPoint(0, Control<QMenuBar>("MainMenu1")->height()),
+                 control->size());
+  }
+  void SetDirectory(const std::string& dir) {
+    Control<QLineEdit>("DirectoryEdit1")->setText(QString::fromUtf8(dir.c_str()));
+  }
+  void Click(const char* button) {
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+  }
+  QStringList Listed() {
+    QStringList out;
+    auto* model = Control<QListView>("ListBox1")->model();
+    for (int row = 0; row < model->rowCount(); ++row) out << model->index(row, 0).data().toString();
+    return out;
+  }
+
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      QVERIFY2(!widget->isVisible(), qPrintable("left open: " + widget->objectName()));
+    }
+  }
+
+  void startsWithTheLayoutDefaults() {
+    QCOMPARE(form_->pos(), QPoint(236, 124));
+    QCOMPARE(form_->size(), QSize(527, 446));
+    QCOMPARE(form_->windowTitle(), QString("Quelvar"));
+    QCOMPARE(Control<QLineEdit>("EditFileMask")->text(), QString("*.mp3"));
+    QCOMPARE(Control<QLineEdit>("EditNewExt")->text(), QString(".wav"));
+    QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), QString());
+    QCOMPARE(Control<QListView>("ListBox1")->model()->rowCount(), 0);
+    QCOMPARE(form_->statusText(), QString());
+  }
+
+  void controlsStandWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const struct {
+      const char* name;
+      QRect geometry;
+      const char* text;
+    } table[] = {
+        {"StatusBar1", {0, 403, 527, 23}, ""},
+        {"ListBox1", {88, 48, 328, 136}, ""},
+        {"Button1", {341, 15, 75, 25}, "Find files"},
+        {"EditFileMask", {96, 296, 80, 23}, "*.mp3"},
+        {"Label1", {32, 24, 49, 16}, "StartDir:"},
+        {"Label2", {32, 301, 58, 16}, "FileMask:"},
+        {"DirectoryEdit1", {88, 19, 120, 23}, ""},
+        {"DirectoryEdit1Button", {208, 19, 23, 23}, "..."},
+        {"Label3",
+         {9, 198, 504, 15},
+         "In StartDir you specify the starting directory, including the disk drive. If you want "
+         "to search an "},
+        {"Label4",
+         {9, 216, 424, 15},
+         "entire disk, specify the root directory (root folder) of that disk, such as C:\\ or "
+         "A:\\"},
+        {"Label5",
+         {9, 240, 474, 15},
+         "In FileMask you pass the name of the files to find, or a file mask with wildcards ( ? "
+         "and *)."},
+        {"EditNewExt", {336, 296, 80, 23}, ".wav"},
+        {"Label6", {280, 301, 48, 16}, "NewExt:"},
+        {"Label7", {9, 256, 280, 15}, "NewExt is the new file extension for the selected files"},
+        {"Button2", {216, 352, 75, 25}, "Rename"},
+    };
+    for (const auto& row : table) {
+      QTest::newRow(row.name) << QString(row.name) << row.geometry << QString(row.text);
+    }
+  }
+
+  void controlsStandWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QWidget* control = Control<QWidget>(qPrintable(name));
+    const QRect actual = ClientGeometry(control);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      // Labels size themselves to their text in the metric-compatible face: the position is
+      // exact, the size that of the text, close to the original's.
+      QCOMPARE(label->text(), text);
+      QCOMPARE(actual.topLeft(), geometry.topLeft());
+      QCOMPARE(actual.size(), label->sizeHint());
+      QVERIFY2(qAbs(actual.width() - geometry.width()) <= 10,
+               qPrintable(QString::number(actual.width())));
+      QVERIFY(qAbs(actual.height() - geometry.height()) <= 2);
+      QVERIFY(!label->wordWrap());
+      return;
+    }
+    QCOMPARE(actual, geometry);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(edit->text(), text);
+      QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
+    }
+  }
+
+  void labelsUseTimesNewRomanAndNameTheirFields() {
+    for (const char* name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+      const QFont font = Control<QLabel>(name)->font();
+      QCOMPARE(font.family(), QString("Times New Roman"));
+      QCOMPARE(font.pixelSize(), 13);
+      const bool caption = QByteArray("Label1 Label2 Label6").contains(name);
+      QCOMPARE(font.bold(), caption);
+      QCOMPARE(font.italic(), caption);
+    }
+    QCOMPARE(Control<QLabel>("Label1")->buddy(), Control<QWidget>("DirectoryEdit1"));
+    QCOMPARE(Control<QLabel>("Label2")->buddy(), Control<QWidget>("EditFileMask"));
+    QCOMPARE(Control<QLabel>("Label6")->buddy(), Control<QWidget>("EditNewExt"));
+  }
+
+  void menuHasFileExitAndHelpAbout() {
+    auto* bar = Control<QMenuBar>("MainMenu1");
+    QCOMPARE(bar->height(), 20);
+    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(bar->actions()[0]->text(), QString("&File"));
+    QCOMPARE(bar->actions()[1]->text(), QString("&Help"));
+    QCOMPARE(Control<QMenu>("MenuItem1")->actions(),
+             QList<QAction*>{Control<QAction>("MenuItem2")});
+    QCOMPARE(Control<QMenu>("MenuItem3")->actions(),
+             QList<QAction*>{Control<QAction>("MenuItem4")});
+    QCOMPARE(Control<QAction>("MenuItem2")->text(), QString("Exit"));
+    QCOMPARE(Control<QAction>("MenuItem4")->text(), QString("About"));
+    QVERIFY(Control<QAction>("MenuItem2")->shortcut().isEmpty());
+    QVERIFY(Control<QAction>("MenuItem4")->shortcut().isEmpty());
+  }
+
+  void tabMovesThroughTheControlsInLayoutOrder() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Control<QWidget>("ListBox1")->setFocus();
+    const QStringList expected = {"Button1",    "EditFileMask", "DirectoryEdit1",
+                                  "EditNewExt", "Button2",      "ListBox1"};
+    for (const QString& name : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QCOMPARE(Control<QWidget>("DirectoryEdit1Button")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Control<QWidget>("StatusBar1")->focusPolicy(), Qt::NoFocus);
+  }
+
+  void enterAndEscapeClickNoButton() {
+    Control<QLineEdit>("EditFileMask")->setFocus();
+    QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Return);
+    QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Escape);
+    QCOMPARE(form_->statusText(), QString());  // Find files did not run
+    QVERIFY(!Control<QPushButton>("Button1")->isDefault());
+    QVERIFY(!Control<QPushButton>("Button2")->isDefault());
+  }
+
+  void resizingMovesAndWidensOnlyTheStatusBar() {
+    QMap<QString, QRect> before;
+    for (QWidget* control :
+         Control<QWidget>("ClientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      before[control->objectName()] = ClientGeometry(control);
+    }
+    form_->resize(800, 600);
+    QTRY_COMPARE(form_->size(), QSize(800, 600));
+    for (QWidget* control :
+         Control<QWidget>("ClientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QCOMPARE(ClientGeometry(control), before[control->objectName()]);
+    }
+    QCOMPARE(ClientGeometry(Control<QWidget>("StatusBar1")), QRect(0, 600 - 20 - 23, 800, 23));
+  }
+
+  void findFilesListsMatchesAndCountsThem() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3", "X/b.MP3", "X/Y/c.mp3", "X/notes.txt", ".cache/d.mp3"});
+    SetDirectory(tmp.path());
+    Click("Button1");
+    QCOMPARE(Listed(), (QStringList{QString::fromStdString(tmp / "a.mp3"),
+                                    QString::fromStdString(tmp / "X/b.MP3"),
+                                    QString::fromStdString(tmp / "X/Y/c.mp3")}));
+    QCOMPARE(form_->statusText(), QString("3 files"));
+    // A second search replaces the list and the count.
+    Control<QLineEdit>("EditFileMask")->setText("*.txt");
+    Click("Button1");
+    QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp / "X/notes.txt")});
+    QCOMPARE(form_->statusText(), QString("1 files"));
+    SetDirectory(tmp / "missing");
+    Click("Button1");
+    QCOMPARE(Listed(), QStringList());
+    QCOMPARE(form_->statusText(), QString("0 files"));
+  }
+
+  void findFilesWithAnEmptyDirectorySearchesNothing() {
+    Click("Button1");
+    QCOMPARE(Listed(), QStringList());
+    QCOMPARE(form_->statusText(), QString("0 files"));
+  }
+
+  void renameReportsEveryOutcomeThroughTheRealDialogs() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"song.mp3=3", "song.mp4=4", "sub/gone.mp3=G"});
+    SetDirectory(tmp.path());
+    Control<QLineEdit>("EditFileMask")->setText("*.mp?");
+    Click("Button1");
+    QCOMPARE(form_->statusText(), QString("3 files"));
+    const QStringList listed = Listed();
+    QCOMPARE(listed.size(), 3);
+    QCOMPARE(listed[2], QString::fromStdString(tmp / "sub/gone.mp3"));
+    std::remove((tmp / "sub/gone.mp3").c_str());
+    // Whichever of song.mp3 and song.mp4 the directory lists first takes the name song.wav.
+    const QString wav = QString::fromStdString(tmp / "song.wav");
+    const bool mp3_first = listed[0].endsWith(".mp3");
+
+    DialogAnswerer answerer;
+    Click("Button2");
+    QCOMPARE(Listed(), listed);  // the list keeps the old paths
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    const SeenDialog& refused = answerer.seen()[0];
+    QCOMPARE(refused.title, QApplication::applicationName());
+    QCOMPARE(refused.icon, QMessageBox::NoIcon);
+    QCOMPARE(refused.text, wav + " rename failed with error : File exists");
+    QCOMPARE(refused.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const SeenDialog& missing = answerer.seen()[1];
+    QCOMPARE(missing.title, QString("Error"));
+    QCOMPARE(missing.icon, QMessageBox::Critical);
+    QCOMPARE(missing.text, "File: " + listed[2] + " not found");
+    QCOMPARE(missing.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(form_->statusText(), wav + " renamed OK");
+    const std::map<std::string, std::string> expected =
+        mp3_first ? std::map<std::string, std::string>{{"song.mp4", "file:4"},
+                                                       {"song.wav", "file:3"},
+                                                       {"sub", "dir"}}
+                  : std::map<std::string, std::string>{
+                        {"song.mp3", "file:3"}, {"song.wav", "file:4"}, {"sub", "dir"}};
+    QCOMPARE(ReadTree(tmp.path()), expected);
+  }
+
+  void renameOfAnEmptyListDoesNothing() {
+    form_->setStatusText("before");
+    DialogAnswerer answerer;
+    Click("Button2");
+    QCOMPARE(form_->statusText(), QString("before"));
+    QVERIFY(answerer.seen().empty());
+  }
+
+  void namesThatAreNotUtf8AreShownReplacedAndRenamedByTheirBytes() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"caf\xe9.mp3=C"});
+    SetDirectory(tmp.path());
+    Click("Button1");
+    QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp.path()) + "/caf\uFFFD.mp3"});
+    QCOMPARE(form_->listedPaths().pathAt(0), tmp / "caf\xe9.mp3");
+    DialogAnswerer answerer;
+    Click("Button2");
+    QVERIFY(answerer.seen().empty());
+    QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"caf\xe9.wav", "file:C"}}));
+  }
+
+  void aboutShowsTheDeveloperInAPlainMessageBox() {
+    form_->setStatusText("unchanged");
+    DialogAnswerer answerer;
+    Control<QAction>("MenuItem4")->trigger();
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].text, QString("Developed by Torvance."));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
+    QCOMPARE(form_->statusText(), QString("unchanged"));
+  }
+
+  void exitAndTheCloseBoxCloseTheWindow() {
+    Control<QAction>("MenuItem2")->trigger();
+    QVERIFY(!form_->isVisible());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(form_->close());
+    QVERIFY(!form_->isVisible());
+  }
+
+  void statusTextSurvivesHoveringTheMenu() {
+    form_->setStatusText("12 files");
+    auto* menu = Control<QMenu>("MenuItem1");
+    menu->popup(form_->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(Control<QAction>("MenuItem2")).center());
+    QTRY_COMPARE(menu->activeAction(), Control<QAction>("MenuItem2"));
+    QCOMPARE(form_->statusText(), QString("12 files"));
+    QVERIFY(form_->findChild<QLabel*>("StatusText")->isVisible());
+    menu->close();
+    QCOMPARE(form_->statusText(), QString("12 files"));
+  }
+
+  void folderBrowserStartsAtTheFieldAndWritesTheChoice() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"Music/", "Other/"});
+    auto* edit = qobject_cast<quelvar::ui::DirectoryEdit*>(Control<QLineEdit>("DirectoryEdit1"));
+    QVERIFY(edit != nullptr);
+    auto click_browse = [&] { QTest::mouseClick(edit->browseButton(), Qt::LeftButton); };
+
+    edit->setText(QString::fromStdString(tmp / "Music/"));
+    QCOMPARE(edit->startFolder(), QString::fromStdString(tmp / "Music"));
+    const QString started = WithFolderBrowser(click_browse, [&](QFileDialog* dialog) {
+      QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+      QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+      dialog->setDirectory(QString::fromStdString(tmp / "Other"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(started, QString::fromStdString(tmp / "Music"));
+    QCOMPARE(edit->text(), QString::fromStdString(tmp / "Other"));
+
+    edit->setText("/");
+    QCOMPARE(edit->startFolder(), QString("/"));
+    WithFolderBrowser(click_browse,
+                      [](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    QCOMPARE(edit->text(), QString("/"));
+
+    WithFolderBrowser(click_browse, [&](QFileDialog* dialog) {
+      dialog->setDirectory(QString::fromStdString(tmp / "Music"));
+      dialog->reject();
+    });
+    QCOMPARE(edit->text(), QString("/"));  // Cancel keeps the text
+  }
+
+  void failureInAHandlerIsReportedAndOkGoesOn() {
+    auto* failing = new QPushButton("fail", Control<QWidget>("ClientArea"));
+    QObject::connect(failing, &QPushButton::clicked, [] {
+      quelvar::ui::RunHandler([] { throw std::runtime_error("disk on fire"); });
+    });
+    failing->show();
+    DialogAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const SeenDialog& seen = answerer.seen()[0];
+    QCOMPARE(seen.title, QApplication::applicationName());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.text, quelvar::ui::FailureText("disk on fire"));
+    QVERIFY(seen.text.startsWith("disk on fire.\n"));
+    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(form_->isVisible());  // back in the event loop with the window open
+  }
+
+  void failureEscapingEventDeliveryIsReportedByTheApplicationObject() {
+    FailingReceiver receiver;
+    DialogAnswerer answerer(QMessageBox::Ok);
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QTRY_COMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].text, quelvar::ui::FailureText("receiver failed"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
+  }
+
+  void abortInAHandlerStaysSilent() {
+    auto* aborting = new QPushButton("abort", Control<QWidget>("ClientArea"));
+    QObject::connect(aborting, &QPushButton::clicked,
+                     [] { quelvar::ui::RunHandler([] { throw quelvar::ui::Abort(); }); });
+    aborting->show();
+    DialogAnswerer answerer;
+    QTest::mouseClick(aborting, Qt::LeftButton);
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().empty());
+  }
+
+  void failureMessageGetsOneFullStop() {
+    QVERIFY(quelvar::ui::FailureText("No room").startsWith("No room.\n\n"));
+    QVERIFY(quelvar::ui::FailureText("No room.").startsWith("No room.\n\n"));
+  }
+
+  void cancelEscapeAndCloseBoxEndTheProgramWithExitCodeZero_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("Cancel, command handler") << "cancel"
+                                             << "handler";
+    QTest::newRow("Esc, command handler") << "escape"
+                                          << "handler";
+    QTest::newRow("close box, command handler") << "close"
+                                                << "handler";
+    QTest::newRow("Cancel, event delivery") << "cancel"
+                                            << "event";
+  }
+
+  void cancelEscapeAndCloseBoxEndTheProgramWithExitCodeZero() {
+    QFETCH(QString, answer);
+    QFETCH(QString, origin);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--failure-child", answer, origin});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(out.contains("dialog shown"), out.constData());
+    QVERIFY2(!out.contains("event loop went on"), out.constData());
+  }
+};
+
+// Child mode: a handler fails, the failure dialog is answered as told, and the program must end
+// at once with exit code 0 instead of going on.
+int RunFailureChild(int argc, char** argv, const QString& answer, const QString& origin) {
+  quelvar::app::Application application(argc, argv);
+  QPushButton failing("fail");
+  QObject::connect(&failing, &QPushButton::clicked,
+                   [] { quelvar::ui::RunHandler([] { throw std::runtime_error("boom"); }); });
+  failing.show();
+  FailingReceiver receiver;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    std::printf("dialog shown\n");
+    std::fflush(stdout);
+    if (answer == "cancel") box->button(QMessageBox::Cancel)->click();
+    if (answer == "escape") QTest::keyClick(box, Qt::Key_Escape);
+    if (answer == "close") box->close();
+  });
+  poll.start(5);
+  QTimer::singleShot(0, [&] {
+    if (origin == "handler") failing.click();
+    if (origin == "event") QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+  });
+  QTimer::singleShot(2000, [&] {
+    std::printf("event loop went on\n");
+    std::fflush(stdout);
+    application.exit(3);
+  });
+  return application.exec();
+}
+
+int main(int argc, char** argv) {
+  if (argc == 4 && QByteArray(argv[1]) == "--failure-child") {
+    return RunFailureChild(argc, argv, QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3]));
+  }
+  quelvar::app::Application application(argc, argv);
+  application.setApplicationName("quelvar");
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

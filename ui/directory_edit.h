@@ -1,0 +1,42 @@
+// DirectoryEdit: a directory field with a browse button beside it that opens the folder browser.
+#pragma once
+
+#include <QLineEdit>
+
+class QToolButton;
+
+namespace quelvar::ui {
+
+// The field itself is the line edit, so a label can be its buddy; the 23x23 browse button is a
+// sibling placed against the field's right edge, follows it when it moves, and takes no focus.
+// The text is the directory exactly as typed or chosen: nothing trimmed, added or checked.
+class DirectoryEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit DirectoryEdit(QWidget* parent = nullptr);
+
+  QToolButton* browseButton() const { return button_; }
+
+  // The folder the browser starts in: the text with one trailing delimiter removed, unless the
+  // text is the root on its own.
+  QString startFolder() const;
+
+ public slots:
+  // Opens the folder browser; OK writes the chosen folder's path (no trailing delimiter except
+  // for the root), Cancel leaves the text as it was.
+  void browse();
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void placeButton();
+
+  QToolButton* button_;
+};
+
+}  // namespace quelvar::ui
