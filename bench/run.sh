@@ -67,6 +67,7 @@ bench_rename() {
   hyperfine --warmup 1 --runs "${RUNS:-10}" --export-json "$out/rename.json" \
     --export-markdown "$out/rename.md" \
     -n "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
+    -n "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
     -n quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt >/dev/null && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt >/dev/null" \
     -n "file-rename" "xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
 }

@@ -34,21 +34,25 @@ enum class EntryKind {
 // Called once per directory entry with its name (no directory part) and kind.
 using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 
-// Reads directories for one walk. It remembers every directory it has read, so a directory
-// reached again through another path (a link, a loop) yields nothing the second time. At most one
-// directory is open at a time, whatever the depth of the tree.
+// Reads directories for one walk with one file mask. The mask's wildcards are "*" and "?", letter
+// case does not count, "*.*" matches every name and the empty mask none; the POSIX backend
+// matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
+// search. The reader remembers every directory it has read, so a directory reached again through
+// another path (a link, a loop) yields nothing the second time. At most one directory is open at
+// a time, whatever the depth of the tree.
 class DirectoryReader {
  public:
-  DirectoryReader();
+  explicit DirectoryReader(std::string_view mask);
   ~DirectoryReader();
   DirectoryReader(const DirectoryReader&) = delete;
   DirectoryReader& operator=(const DirectoryReader&) = delete;
 
-  // Calls `visit` for every entry of the directory at `path` other than "." and "..", in the order
-  // the file system delivers them. Returns no error when the whole directory was read or when it
-  // had been read before; otherwise the system's error: the directory could not be opened (missing,
-  // no access, path too long) or a read failed part way, in which case the entries read before the
-  // failure have been delivered.
+  // Calls `visit` for every file of the directory at `path` whose name matches the mask and for
+  // every subdirectory other than "." and "..", in the order the file system delivers them.
+  // `path` ends in the delimiter. Returns no error when the whole directory was read or when it
+  // had been read before; otherwise the system's error: the directory could not be opened
+  // (missing, no access, path too long) or a read failed part way, in which case the entries read
+  // before the failure have been delivered.
   std::error_code Read(const std::string& path, const EntryVisitor& visit);
 
  private:

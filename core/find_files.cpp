@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "core/file_system.h"
-#include "core/mask.h"
 
 namespace quelvar::core {
 
 void CollectFiles(FileList& list, std::string directory, const std::string& mask) {
   if (directory.empty()) return;
-  const Mask compiled(mask);
   const char delimiter = PathDelimiter();
-  DirectoryReader reader;
+  DirectoryReader reader(mask);
   // Directories still to read, the next one last; an explicit stack keeps the depth of the tree
   // off the call stack.
   std::vector<std::string> pending{std::move(directory)};
@@ -26,7 +24,7 @@ void CollectFiles(FileList& list, std::string directory, const std::string& mask
     (void)reader.Read(dir, [&](std::string_view name, EntryKind kind) {
       if (kind == EntryKind::kDirectory) {
         if (name.front() != '.') subdirectories.push_back(std::string(dir).append(name));
-      } else if (compiled.Matches(name)) {
+      } else {
         list.Append(dir, name);
       }
     });

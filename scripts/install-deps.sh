@@ -13,6 +13,10 @@ packages=(
   xvfb xauth fonts-liberation
   # tooling: formatting, fuzzing
   clang clang-format libclang-rt-14-dev
+  # packaging
+  dpkg-dev desktop-file-utils file binutils
+  # the Windows backend, cross-built and tested under wine
+  g++-mingw-w64-x86-64-posix wine wine64
   # benchmarks
   hyperfine fd-find rename findutils time
 )

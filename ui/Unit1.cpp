@@ -35,15 +35,15 @@ QFont LabelFont(bool caption) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), paths_(new PathListModel(this)), status_text_(new QLabel(this)) {
+    : QMainWindow(parent), paths_(new PathListModel(this)), status_label_(new QLabel(this)) {
   setupUi(this);
   move(kWindowPosition);
   ListBox1->setModel(paths_);
   applyLabelFonts();
   // A permanent widget keeps its text while menus show their status tips, which showMessage
   // texts would not.
-  status_text_->setObjectName("StatusText");
-  StatusBar1->addPermanentWidget(status_text_, 1);
+  status_label_->setObjectName("StatusText");
+  StatusBar1->addPermanentWidget(status_label_, 1);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
   };
@@ -56,10 +56,19 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QString TForm1::statusText() const { return status_text_->text(); }
-
 void TForm1::setStatusText(const QString& text) {
-  if (text != status_text_->text()) status_text_->setText(text);
+  if (text == status_text_) return;
+  status_text_ = text;
+  // A rename run sets the text once per file but only the last one before the event loop runs
+  // can be seen, so the label takes it then: one label update per paint, not one per file.
+  if (status_pending_) return;
+  status_pending_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::showStatusText, Qt::QueuedConnection);
+}
+
+void TForm1::showStatusText() {
+  status_pending_ = false;
+  status_label_->setText(status_text_);
 }
 
 void TForm1::applyLabelFonts() {

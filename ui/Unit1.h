@@ -24,8 +24,9 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The one text of the status bar.
-  QString statusText() const;
+  // The one text of the status bar. A new text is painted when the event loop next runs: after
+  // the command that set it, or while a dialog the command opens afterwards is on screen.
+  QString statusText() const { return status_text_; }
   void setStatusText(const QString& text);
 
   // The list box's model, for reading the listed paths' exact bytes.
@@ -46,8 +47,12 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void showMessageBox(const QString& text);
   void applyLabelFonts();
 
+  void showStatusText();
+
   PathListModel* paths_;
-  QLabel* status_text_;
+  QLabel* status_label_;
+  QString status_text_;          // what the status bar shows once the event loop runs
+  bool status_pending_ = false;  // an update of the label is queued
 };
 
 }  // namespace quelvar::ui

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/mask.h"
 
 namespace quelvar::core {
 namespace {
@@ -59,11 +60,14 @@ struct DirectoryIdHash {
 char PathDelimiter() { return '/'; }
 
 struct DirectoryReader::State {
+  explicit State(std::string_view pattern) : mask(pattern) {}
+
+  Mask mask;
   std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
   std::vector<std::byte> buffer = std::vector<std::byte>(64 * 1024);
 };
 
-DirectoryReader::DirectoryReader() : state_(std::make_unique<State>()) {}
+DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_unique<State>(mask)) {}
 DirectoryReader::~DirectoryReader() = default;
 
 std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
@@ -82,7 +86,10 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
       const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);
       offset += entry->d_reclen;
       if (IsDotOrDotDot(entry->d_name)) continue;
-      visit(entry->d_name, KindOf(dir.get(), entry->d_name, entry->d_type));
+      const EntryKind kind = KindOf(dir.get(), entry->d_name, entry->d_type);
+      if (kind == EntryKind::kDirectory || state_->mask.Matches(entry->d_name)) {
+        visit(entry->d_name, kind);
+      }
     }
   }
 }

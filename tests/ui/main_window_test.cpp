@@ -32,13 +32,21 @@ using quelvar::ui::TForm1;
 
 namespace {
 
-// What a message box showed.
+// What a message box showed, and what the main window's status bar showed meanwhile.
 struct SeenDialog {
   QString title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString text;
   QMessageBox::StandardButtons buttons;
+  QString status_bar;
 };
+
+QString StatusBarLabelText() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = window->findChild<QLabel*>("StatusText")) return label->text();
+  }
+  return {};
+}
 
 // Polls for modal message boxes while it lives, records each and presses `answer` on it.
 class DialogAnswerer {
@@ -53,7 +61,8 @@ class DialogAnswerer {
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    seen_.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons()});
+    seen_.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
+                     StatusBarLabelText()});
     box->button(answer_)->click();
   }
 
@@ -289,6 +298,7 @@ class MainWindowTest : public QObject {
                                     QString::fromStdString(tmp / "X/b.MP3"),
                                     QString::fromStdString(tmp / "X/Y/c.mp3")}));
     QCOMPARE(form_->statusText(), QString("3 files"));
+    QTRY_COMPARE(StatusBarLabelText(), QString("3 files"));
     // A second search replaces the list and the count.
     Control<QLineEdit>("EditFileMask")->setText("*.txt");
     Click("Button1");
@@ -330,12 +340,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(refused.icon, QMessageBox::NoIcon);
     QCOMPARE(refused.text, wav + " rename failed with error : File exists");
     QCOMPARE(refused.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The success before it is on screen while the dialog is.
+    QCOMPARE(refused.status_bar, wav + " renamed OK");
     const SeenDialog& missing = answerer.seen()[1];
     QCOMPARE(missing.title, QString("Error"));
     QCOMPARE(missing.icon, QMessageBox::Critical);
     QCOMPARE(missing.text, "File: " + listed[2] + " not found");
     QCOMPARE(missing.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(form_->statusText(), wav + " renamed OK");
+    QTRY_COMPARE(StatusBarLabelText(), wav + " renamed OK");
     const std::map<std::string, std::string> expected =
         mp3_first ? std::map<std::string, std::string>{{"song.mp4", "file:4"},
                                                        {"song.wav", "file:3"},
@@ -388,12 +401,14 @@ class MainWindowTest : public QObject {
 
   void statusTextSurvivesHoveringTheMenu() {
     form_->setStatusText("12 files");
+    QTRY_COMPARE(StatusBarLabelText(), QString("12 files"));
     auto* menu = Control<QMenu>("MenuItem1");
     menu->popup(form_->mapToGlobal(QPoint(0, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseMove(menu, menu->actionGeometry(Control<QAction>("MenuItem2")).center());
     QTRY_COMPARE(menu->activeAction(), Control<QAction>("MenuItem2"));
     QCOMPARE(form_->statusText(), QString("12 files"));
+    QCOMPARE(StatusBarLabelText(), QString("12 files"));
     QVERIFY(form_->findChild<QLabel*>("StatusText")->isVisible());
     menu->close();
     QCOMPARE(form_->statusText(), QString("12 files"));

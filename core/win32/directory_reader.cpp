@@ -1,0 +1,103 @@
+// Windows backend of the directory reading: FindFirstFileExW with the mask as the pattern, so the
+// wildcard rules are the system's own, then a second search for the subdirectories.
+#include <windows.h>
+
+#include <set>
+#include <tuple>
+
+#include "core/file_system.h"
+#include "core/win32/system_error.h"
+#include "core/win32/wide_path.h"
+
+namespace quelvar::core {
+namespace {
+
+using win32::ExtendedLengthPath;
+using win32::LastSystemError;
+using win32::NarrowStrict;
+using win32::WidenStrict;
+
+using DirectoryId = std::tuple<DWORD, DWORD, DWORD>;  // volume serial, file index high and low
+
+bool IsDotOrDotDot(const wchar_t* name) {
+  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+std::error_code IdentifyDirectory(const std::wstring& path, DirectoryId& id) {
+  const HANDLE handle = ::CreateFileW(ExtendedLengthPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+  const std::error_code error = known ? std::error_code() : LastSystemError();
+  ::CloseHandle(handle);
+  id = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return error;
+}
+
+// Calls `on_entry` for each entry the search for `pattern` yields; "no match" is no error.
+template <typename OnEntry>
+std::error_code Search(const std::wstring& pattern, OnEntry&& on_entry) {
+  WIN32_FIND_DATAW data{};
+  const HANDLE search =
+      ::FindFirstFileExW(ExtendedLengthPath(pattern).c_str(), FindExInfoBasic, &data,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) {
+    const DWORD code = ::GetLastError();
+    return code == ERROR_FILE_NOT_FOUND ? std::error_code() : win32::SystemError(code);
+  }
+  std::error_code error;
+  do {
+    on_entry(data);
+  } while (::FindNextFileW(search, &data));
+  if (::GetLastError() != ERROR_NO_MORE_FILES) error = LastSystemError();
+  ::FindClose(search);
+  return error;
+}
+
+}  // namespace
+
+struct DirectoryReader::State {
+  std::wstring mask;
+  bool mask_valid = false;
+  std::set<DirectoryId> read_before;
+};
+
+DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_unique<State>()) {
+  const auto wide = WidenStrict(mask);
+  state_->mask_valid = wide.has_value();
+  if (wide) state_->mask = *wide;
+}
+
+DirectoryReader::~DirectoryReader() = default;
+
+std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
+  const auto directory = WidenStrict(path);
+  if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
+  DirectoryId id;
+  if (const std::error_code error = IdentifyDirectory(*directory, id)) return error;
+  if (!state_->read_before.insert(id).second) return {};
+
+  // A name that cannot be told in UTF-8 (an unpaired surrogate) cannot be listed or renamed.
+  const auto deliver = [&](const WIN32_FIND_DATAW& data, EntryKind kind) {
+    if (const auto name = NarrowStrict(data.cFileName)) visit(*name, kind);
+  };
+  // File scan: hidden and system files included, directories left out. An empty mask leaves a
+  // pattern ending in the delimiter, which the search rejects: no files.
+  std::error_code files_error;
+  if (state_->mask_valid) {
+    files_error = Search(*directory + state_->mask, [&](const WIN32_FIND_DATAW& data) {
+      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) deliver(data, EntryKind::kFile);
+    });
+  }
+  const std::error_code directories_error =
+      Search(*directory + L"*", [&](const WIN32_FIND_DATAW& data) {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDotOrDotDot(data.cFileName)) {
+          deliver(data, EntryKind::kDirectory);
+        }
+      });
+  return directories_error ? directories_error : files_error;
+}
+
+}  // namespace quelvar::core

@@ -1,0 +1,233 @@
+// The Windows backend under wine: the system's own wildcard rules and case-insensitive names,
+// hidden and system entries, dot-directories, the no-replace rename, strict UTF-16 conversion and
+// extended-length paths. Only what wine reproduces faithfully is asserted here.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/find_files.h"
+#include "core/rename_files.h"
+#include "core/file_system.h"
+#include "core/win32/wide_path.h"
+
+namespace quelvar::core {
+namespace {
+
+namespace fs = std::filesystem;
+using win32::ExtendedLengthPath;
+using win32::NarrowStrict;
+using win32::WidenStrict;
+using Paths = std::vector<std::string>;
+
+std::wstring Wide(const std::string& utf8) { return WidenStrict(utf8).value(); }
+std::string Utf8(const std::wstring& wide) { return NarrowStrict(wide).value(); }
+
+// A fresh directory in the user's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    wchar_t base[MAX_PATH + 1];
+    ::GetTempPathW(MAX_PATH + 1, base);
+    path_ = fs::path(base) / (L"quelvar-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(counter_++));
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(ExtendedLengthPath(path_.wstring()), ignored);
+  }
+  // The directory as a UTF-8 path with backslashes, and below it.
+  std::string path() const { return Utf8(path_.wstring()); }
+  std::string operator/(const std::string& relative) const { return path() + "\\" + relative; }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& content = "x") {
+  const HANDLE file = ::CreateFileW(ExtendedLengthPath(Wide(path)).c_str(), GENERIC_WRITE, 0,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  DWORD written = 0;
+  ::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  ::CloseHandle(file);
+}
+
+void MakeDir(const std::string& path) {
+  ASSERT_TRUE(::CreateDirectoryW(ExtendedLengthPath(Wide(path)).c_str(), nullptr)) << path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(fs::path(ExtendedLengthPath(Wide(path))), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Paths Sorted(Paths paths) {
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+Paths Find(const std::string& start, const std::string& mask) {
+  const auto result = FindFiles(start, mask);
+  Paths out;
+  for (std::size_t i = 0; i < result.paths.size(); ++i) out.emplace_back(result.paths[i]);
+  return out;
+}
+
+std::vector<std::string> Rename(const Paths& paths, const std::string& extension) {
+  std::vector<std::string> reports;
+  auto record = [&reports](const char* kind) {
+    return [&reports, kind](const std::string& text) { reports.push_back(kind + text); };
+  };
+  RenameListedFiles({
+      .entry_count = [&] { return paths.size(); },
+      .entry_at = [&](std::size_t i) { return paths[i]; },
+      .new_extension = [&] { return extension; },
+      .set_status_text = record("status: "),
+      .show_error = record("error: "),
+      .show_message = record("message: "),
+  });
+  return reports;
+}
+
+TEST(Win32Paths, ExtendedLengthPrefixOnlyForLongAbsolutePaths) {
+  const std::wstring long_tail(300, L'd');
+  struct Case {
+    std::wstring path;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {L"C:\\short\\path", L"C:\\short\\path"},
+      {L"C:\\" + long_tail, L"\\\\?\\C:\\" + long_tail},
+      {L"\\\\server\\share\\" + long_tail, L"\\\\?\\UNC\\server\\share\\" + long_tail},
+      {L"\\\\?\\C:\\" + long_tail, L"\\\\?\\C:\\" + long_tail},
+      {L"relative\\" + long_tail, L"relative\\" + long_tail},
+      {L"C:/" + long_tail, L"C:/" + long_tail},
+      {L"C:\\a\\..\\" + long_tail, L"C:\\a\\..\\" + long_tail},
+      {L"C:\\" + long_tail + L"\\.", L"C:\\" + long_tail + L"\\."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExtendedLengthPath(c.path), c.expected);
+}
+
+TEST(Win32Paths, ConversionIsStrict) {
+  EXPECT_EQ(WidenStrict("\xc3\x84rger.mp3"), std::wstring(L"\u00c4rger.mp3"));
+  EXPECT_EQ(NarrowStrict(L"\u00c4rger.mp3"), std::string("\xc3\x84rger.mp3"));
+  EXPECT_EQ(WidenStrict(""), std::wstring());
+  EXPECT_FALSE(WidenStrict("caf\xe9.mp3").has_value());
+  EXPECT_FALSE(WidenStrict("\xc0\xaf").has_value());
+  EXPECT_FALSE(NarrowStrict(std::wstring(L"a\xd800z")).has_value());
+  EXPECT_EQ(NarrowStrict(L"\U0001F3B5"), std::string("\xf0\x9f\x8e\xb5"));
+}
+
+TEST(Win32FindFiles, UsesBackslashesAndTheSystemsCaseInsensitiveMatching) {
+  TempDir tmp;
+  WriteFile(tmp / "\xc3\x84RGER.MP3");  // ÄRGER.MP3
+  WriteFile(tmp / "song.Mp3");
+  WriteFile(tmp / "other.wav");
+  MakeDir(tmp / "Sub");
+  WriteFile(tmp / "Sub\\deep.mp3");
+  EXPECT_EQ(Sorted(Find(tmp.path(), "*\xc3\xa4rger*")), (Paths{tmp / "\xc3\x84RGER.MP3"}));
+  const Paths found = Find(tmp.path() + "\\", "*.mp3");
+  EXPECT_EQ(Sorted(found), Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
+  EXPECT_EQ(found.back(), tmp / "Sub\\deep.mp3");  // own files before the subdirectory's
+  EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").status_text, "3 files");
+}
+
+TEST(Win32FindFiles, StarDotStarMatchesEveryNameAndTheEmptyMaskNone) {
+  TempDir tmp;
+  WriteFile(tmp / "README");
+  WriteFile(tmp / "a.b.c");
+  MakeDir(tmp / "Sub");
+  WriteFile(tmp / "Sub\\noext");
+  EXPECT_EQ(Sorted(Find(tmp.path(), "*.*")),
+            Sorted({tmp / "README", tmp / "a.b.c", tmp / "Sub\\noext"}));
+  EXPECT_EQ(Find(tmp.path(), ""), Paths{});
+}
+
+TEST(Win32FindFiles, ListsHiddenAndSystemFilesEntersHiddenDirectoriesSkipsDotDirectories) {
+  TempDir tmp;
+  WriteFile(tmp / "hidden.mp3");
+  MakeDir(tmp / "System");
+  WriteFile(tmp / "System\\inside.mp3");
+  MakeDir(tmp / ".cache");
+  WriteFile(tmp / ".cache\\skipped.mp3");
+  WriteFile(tmp / ".dotfile.mp3");
+  const DWORD hidden_system = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(::SetFileAttributesW(Wide(tmp / "hidden.mp3").c_str(), hidden_system));
+  ASSERT_TRUE(::SetFileAttributesW(Wide(tmp / "System").c_str(),
+                                   hidden_system | FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(Sorted(Find(tmp.path(), "*.mp3")),
+            Sorted({tmp / "hidden.mp3", tmp / ".dotfile.mp3", tmp / "System\\inside.mp3"}));
+}
+
+TEST(Win32FindFiles, LongPathsAreWalkedWithThePrefix) {
+  TempDir tmp;
+  std::string dir = tmp.path();
+  for (int level = 0; level < 4; ++level) {
+    dir += "\\" + std::string(100, static_cast<char>('a' + level));
+    MakeDir(dir);
+  }
+  ASSERT_GT(dir.size(), 400u);
+  WriteFile(dir + "\\deep.mp3", "deep");
+  EXPECT_EQ(Find(tmp.path(), "*.mp3"), (Paths{dir + "\\deep.mp3"}));
+  EXPECT_EQ(Rename({dir + "\\deep.mp3"}, ".wav"),
+            (std::vector<std::string>{"status: " + dir + "\\deep.wav renamed OK"}));
+  EXPECT_EQ(ReadFile(dir + "\\deep.wav"), "deep");
+}
+
+TEST(Win32Rename, NeverReplacesAnExistingFileAlsoOfAnotherCase) {
+  TempDir tmp;
+  WriteFile(tmp / "song.mp3", "new");
+  WriteFile(tmp / "song.wav", "old");
+  WriteFile(tmp / "tune.mp3", "tune");
+  WriteFile(tmp / "TUNE.WAV", "old tune");
+  const auto reports = Rename({tmp / "song.mp3", tmp / "tune.mp3"}, ".wav");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_TRUE(reports[0].starts_with("message: " + tmp / "song.wav rename failed with error : "))
+      << reports[0];
+  EXPECT_TRUE(reports[1].starts_with("message: " + tmp / "tune.wav rename failed with error : "))
+      << reports[1];
+  EXPECT_GT(reports[0].size(), ("message: " + tmp / "song.wav rename failed with error : ").size());
+  EXPECT_EQ(ReadFile(tmp / "song.mp3"), "new");
+  EXPECT_EQ(ReadFile(tmp / "song.wav"), "old");
+  EXPECT_EQ(ReadFile(tmp / "tune.mp3"), "tune");
+  EXPECT_EQ(ReadFile(tmp / "TUNE.WAV"), "old tune");
+}
+
+TEST(Win32Rename, RenamesFindsCaseInsensitivelyAndKeepsASelfRename) {
+  TempDir tmp;
+  WriteFile(tmp / "song.mp3", "S");
+  MakeDir(tmp / "dir.mp3");
+  EXPECT_TRUE(IsExistingFile(tmp / "SONG.MP3"));
+  EXPECT_FALSE(IsExistingFile(tmp / "dir.mp3"));
+  EXPECT_FALSE(IsExistingFile(tmp / "missing.mp3"));
+  EXPECT_EQ(Rename({tmp / "song.mp3"}, ".mp3"),
+            (std::vector<std::string>{"status: " + tmp / "song.mp3 renamed OK"}));
+  EXPECT_EQ(Rename({tmp / "song.mp3", tmp / "dir.mp3"}, ".wav"),
+            (std::vector<std::string>{"status: " + tmp / "song.wav renamed OK",
+                                      "error: File: " + tmp / "dir.mp3 not found"}));
+  EXPECT_EQ(ReadFile(tmp / "song.wav"), "S");
+}
+
+TEST(Win32Rename, NewExtensionWithADelimiterIsRefused) {
+  TempDir tmp;
+  WriteFile(tmp / "song.mp3", "S");
+  for (const std::string extension : {"\\..\\x", "/x", ":stream"}) {
+    const auto reports = Rename({tmp / "song.mp3"}, extension);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "message: " + tmp / "song" + extension +
+                              " rename failed with error : Invalid argument");
+  }
+  EXPECT_EQ(ReadFile(tmp / "song.mp3"), "S");
+}
+
+}  // namespace
+}  // namespace quelvar::core
