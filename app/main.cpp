@@ -7,13 +7,18 @@
 
 namespace {
 
-// Qt aborts with a terse message when it finds no display; say plainly what is missing instead.
+// On X11 and Wayland desktops Qt aborts with a terse message when it finds no display; say plainly
+// what is missing instead. Windows always has its desktop.
 bool HaveDisplay() {
+#ifdef QUELVAR_NEEDS_DISPLAY
   const auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   }
   const std::error_code directories_error =
       Search(*directory + L"*", [&](const WIN32_FIND_DATAW& data) {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDotOrDotDot(data.cFileName)) {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+            !IsDotOrDotDot(data.cFileName)) {
           deliver(data, EntryKind::kDirectory);
         }
       });

@@ -15,8 +15,8 @@ bool HasDotComponent(std::wstring_view path) {
 }
 
 bool IsDriveAbsolute(std::wstring_view path) {
-  return path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') ||
-                              (path[0] >= L'a' && path[0] <= L'z')) &&
+  return path.size() >= 3 &&
+         ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
          path[1] == L':' && path[2] == L'\\';
 }
 

@@ -1,9 +1,8 @@
 // The Windows backend under wine: the system's own wildcard rules and case-insensitive names,
 // hidden and system entries, dot-directories, the no-replace rename, strict UTF-16 conversion and
 // extended-length paths. Only what wine reproduces faithfully is asserted here.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/find_files.h"
 #include "core/rename_files.h"
-#include "core/file_system.h"
 #include "core/win32/wide_path.h"
 
 namespace quelvar::core {
@@ -29,19 +28,42 @@ using Paths = std::vector<std::string>;
 std::wstring Wide(const std::string& utf8) { return WidenStrict(utf8).value(); }
 std::string Utf8(const std::wstring& wide) { return NarrowStrict(wide).value(); }
 
+// Removes `path` and everything below it; `path` carries the extended-length prefix, so depth
+// does not matter.
+void RemoveTree(const std::wstring& path) {
+  WIN32_FIND_DATAW data{};
+  const HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &data);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = data.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring child = path + L"\\" + name;
+      ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(child);
+      } else {
+        ::DeleteFileW(child.c_str());
+      }
+    } while (::FindNextFileW(search, &data));
+    ::FindClose(search);
+  }
+  ::RemoveDirectoryW(path.c_str());
+}
+
 // A fresh directory in the user's temporary folder, removed at the end.
 class TempDir {
  public:
   TempDir() {
     wchar_t base[MAX_PATH + 1];
     ::GetTempPathW(MAX_PATH + 1, base);
-    path_ = fs::path(base) / (L"quelvar-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(counter_++));
+    path_ =
+        fs::path(base) / (L"quelvar-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                          std::to_wstring(::GetTickCount64()) + L"-" + std::to_wstring(counter_++));
     fs::create_directories(path_);
   }
   ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(ExtendedLengthPath(path_.wstring()), ignored);
+    // Always with the prefix: the tree below may hold paths too long for the plain form.
+    RemoveTree(L"\\\\?\\" + path_.wstring());
   }
   // The directory as a UTF-8 path with backslashes, and below it.
   std::string path() const { return Utf8(path_.wstring()); }
@@ -136,7 +158,8 @@ TEST(Win32FindFiles, UsesBackslashesAndTheSystemsCaseInsensitiveMatching) {
   WriteFile(tmp / "Sub\\deep.mp3");
   EXPECT_EQ(Sorted(Find(tmp.path(), "*\xc3\xa4rger*")), (Paths{tmp / "\xc3\x84RGER.MP3"}));
   const Paths found = Find(tmp.path() + "\\", "*.mp3");
-  EXPECT_EQ(Sorted(found), Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
+  EXPECT_EQ(Sorted(found),
+            Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
   EXPECT_EQ(found.back(), tmp / "Sub\\deep.mp3");  // own files before the subdirectory's
   EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").status_text, "3 files");
 }
@@ -162,8 +185,8 @@ TEST(Win32FindFiles, ListsHiddenAndSystemFilesEntersHiddenDirectoriesSkipsDotDir
   WriteFile(tmp / ".dotfile.mp3");
   const DWORD hidden_system = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   ASSERT_TRUE(::SetFileAttributesW(Wide(tmp / "hidden.mp3").c_str(), hidden_system));
-  ASSERT_TRUE(::SetFileAttributesW(Wide(tmp / "System").c_str(),
-                                   hidden_system | FILE_ATTRIBUTE_DIRECTORY));
+  ASSERT_TRUE(
+      ::SetFileAttributesW(Wide(tmp / "System").c_str(), hidden_system | FILE_ATTRIBUTE_DIRECTORY));
   EXPECT_EQ(Sorted(Find(tmp.path(), "*.mp3")),
             Sorted({tmp / "hidden.mp3", tmp / ".dotfile.mp3", tmp / "System\\inside.mp3"}));
 }
