@@ -11,21 +11,23 @@ void CollectFiles(FileList& list, std::string directory, const std::string& mask
   if (directory.empty()) return;
   const char delimiter = PathDelimiter();
   DirectoryReader reader(mask);
-  // Directories still to read, the next one last; an explicit stack keeps the depth of the tree
-  // off the call stack.
+  // Directories still to read, each ending in the delimiter, the next one last; an explicit stack
+  // keeps the depth of the tree off the call stack.
+  if (directory.back() != delimiter) directory += delimiter;
   std::vector<std::string> pending{std::move(directory)};
   std::vector<std::string> subdirectories;
   while (!pending.empty()) {
-    std::string dir = std::move(pending.back());
+    const std::string dir = std::move(pending.back());
     pending.pop_back();
-    if (dir.back() != delimiter) dir += delimiter;
     subdirectories.clear();
     // A directory that cannot be read adds what was read before the failure; the walk goes on.
     (void)reader.Read(dir, [&](std::string_view name, EntryKind kind) {
-      if (kind == EntryKind::kDirectory) {
-        if (name.front() != '.') subdirectories.push_back(std::string(dir).append(name));
-      } else {
+      if (kind == EntryKind::kFile) {
         list.Append(dir, name);
+      } else if (name.front() != '.') {
+        std::string& path = subdirectories.emplace_back();
+        path.reserve(dir.size() + name.size() + 1);
+        path.append(dir).append(name) += delimiter;
       }
     });
     for (auto it = subdirectories.rbegin(); it != subdirectories.rend(); ++it) {

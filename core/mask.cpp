@@ -4,6 +4,8 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace quelvar::core {
@@ -11,27 +13,65 @@ namespace {
 
 constexpr char32_t kInvalidByteBase = 0x110000;
 
+// Eight bytes at a time: every name of a walk passes through here.
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+  return (seen & 0x8080808080808080ULL) == 0;
 }
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Wildcard matching with a single backtrack point: on a mismatch only the most recent `*` is
-// widened by one character, which is enough because an earlier `*` could only absorb characters
-// the later one can absorb too. Both sequences arrive folded.
-template <typename Char>
-bool MatchFolded(std::span<const Char> pattern, std::span<const Char> name) {
+// `fold` turns a name character into the folded form the pattern already has.
+template <typename Char, typename Fold>
+bool CharMatches(Char pattern_char, Char name_char, Fold fold) {
+  return pattern_char == Char('?') || pattern_char == fold(name_char);
+}
+
+// Equal lengths, matched position by position (no `*` in `pattern`).
+template <typename Char, typename Fold>
+bool MatchWithoutStar(std::span<const Char> pattern, std::span<const Char> name, Fold fold) {
+  if (pattern.size() != name.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (!CharMatches(pattern[i], name[i], fold)) return false;
+  }
+  return true;
+}
+
+// Wildcard matching. What follows the last `*` can only match the end of the name, so that is
+// checked first: the common masks "*.ext" are then decided in one pass. The rest is matched with
+// a single backtrack point: on a mismatch only the most recent `*` is widened by one character,
+// which suffices because an earlier `*` could only absorb characters the later one can absorb
+// too. The pattern arrives folded, name characters are folded by `fold` as they are compared.
+template <typename Char, typename Fold>
+bool MatchFolded(std::span<const Char> pattern, std::span<const Char> name, Fold fold) {
+  std::size_t last_star = pattern.size();
+  while (last_star > 0 && pattern[last_star - 1] != Char('*')) --last_star;
+  if (last_star == 0) return MatchWithoutStar(pattern, name, fold);
+  const std::size_t tail = pattern.size() - last_star;
+  if (tail > name.size() ||
+      !MatchWithoutStar(pattern.subspan(last_star), name.subspan(name.size() - tail), fold)) {
+    return false;
+  }
+  pattern = pattern.first(last_star);  // now ends in `*`
+  name = name.first(name.size() - tail);
+
   std::size_t p = 0;
   std::size_t n = 0;
   std::size_t star = pattern.size();  // position of the last `*` seen; none yet
   std::size_t resume = 0;             // where the name continues when that `*` takes one more
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == Char('*')) {
+      if (p + 1 == pattern.size()) return true;  // the last `*` takes whatever is left
       star = p++;
       resume = n;
-    } else if (p < pattern.size() && (pattern[p] == Char('?') || pattern[p] == name[n])) {
+    } else if (p < pattern.size() && CharMatches(pattern[p], name[n], fold)) {
       ++p;
       ++n;
     } else if (star != pattern.size()) {
@@ -50,6 +90,8 @@ std::vector<char32_t> DecodeFolded(std::string_view text) {
   std::transform(out.begin(), out.end(), out.begin(), FoldCase);
   return out;
 }
+
+char32_t Unchanged(char32_t c) { return c; }
 
 }  // namespace
 
@@ -105,16 +147,9 @@ bool Mask::Matches(std::string_view name) const {
   // ASCII on both sides needs no decoding: ASCII letters fold among themselves. A non-ASCII name
   // can still match an ASCII pattern (KELVIN SIGN folds to k), so it takes the full path.
   if (ascii_ && IsAscii(name)) {
-    char folded_name[256];
-    if (name.size() <= sizeof folded_name) {
-      std::transform(name.begin(), name.end(), folded_name, FoldAscii);
-      return MatchFolded<char>(ascii_folded_, std::span<const char>(folded_name, name.size()));
-    }
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
-    return MatchFolded<char>(ascii_folded_, folded);
+    return MatchFolded<char>(ascii_folded_, name, FoldAscii);
   }
-  return MatchFolded<char32_t>(folded_, DecodeFolded(name));
+  return MatchFolded<char32_t>(folded_, DecodeFolded(name), Unchanged);
 }
 
 }  // namespace quelvar::core

@@ -86,10 +86,9 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
       const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);
       offset += entry->d_reclen;
       if (IsDotOrDotDot(entry->d_name)) continue;
+      const std::string_view name(entry->d_name);
       const EntryKind kind = KindOf(dir.get(), entry->d_name, entry->d_type);
-      if (kind == EntryKind::kDirectory || state_->mask.Matches(entry->d_name)) {
-        visit(entry->d_name, kind);
-      }
+      if (kind == EntryKind::kDirectory || state_->mask.Matches(name)) visit(name, kind);
     }
   }
 }
