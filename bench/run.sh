@@ -26,6 +26,44 @@ make_tree() {
   fi
 }
 
+# race OUT ROUNDS NAME COMMAND [NAME COMMAND]...: runs the commands in turn, round after round
+# (after one warm-up round), and prints each one's median wall time and its ratio to the first
+# command's. The machine's speed drifts by tens of percent within minutes; taking turns spreads
+# the drift over all commands alike. A command may set a round limit with "@N " before it.
+race() {
+  local out_file=$1 rounds=$2
+  shift 2
+  local names=() commands=() limits=()
+  while [ $# -gt 0 ]; do
+    names+=("$1")
+    local command=$2 limit=$rounds
+    if [[ $command =~ ^@([0-9]+)\ (.*)$ ]]; then limit=${BASH_REMATCH[1]}; command=${BASH_REMATCH[2]}; fi
+    commands+=("$command")
+    limits+=("$limit")
+    shift 2
+  done
+  local times
+  times=$(mktemp)
+  for ((round = -1; round < rounds; round++)); do
+    for i in "${!commands[@]}"; do
+      [ "$round" -lt "${limits[$i]}" ] || continue
+      local start end
+      start=$(date +%s%N)
+      bash -c "${commands[$i]}" >/dev/null
+      end=$(date +%s%N)
+      [ "$round" -ge 0 ] && echo "$i $(((end - start) / 1000000))" >>"$times"
+    done
+  done
+  for i in "${!names[@]}"; do
+    awk -v i="$i" '$1 == i {print $2}' "$times" | sort -n |
+      awk -v name="${names[$i]}" '{a[NR] = $1} END {print a[int((NR + 1) / 2)], NR, name}'
+  done | awk 'NR == 1 {base = $1} {
+      name = $0; sub(/^[0-9]+ [0-9]+ /, "", name)
+      printf "%-24s median %7d ms over %2d runs  %5.2fx the first\n", name, $1, $2, $1 / base }' |
+    tee "$out_file"
+  rm -f "$times"
+}
+
 # Peak resident memory in KiB of one run of the walk.
 peak_kib() {
   /usr/bin/time -f '%M' "$bin/quelvar-bench" find "$1" '*.mp3' 2>&1 >/dev/null | tail -n 1
@@ -34,11 +72,10 @@ peak_kib() {
 bench_find() {
   local name=$1 dir=$out/tree-$1
   echo "== find: tree $name"
-  hyperfine --warmup 2 --runs "${RUNS:-10}" --export-json "$out/find-$name.json" \
-    --export-markdown "$out/find-$name.md" \
-    -n quelvar-bench "$bin/quelvar-bench find $dir '*.mp3'" \
-    -n "GNU find" "find $dir -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
-    -n "fdfind" "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $dir"
+  race "$out/find-$name.txt" "${RUNS:-10}" \
+    quelvar-bench "$bin/quelvar-bench find $dir '*.mp3'" \
+    "GNU find" "find $dir -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
+    fdfind "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $dir"
   local listed bytes empty_kib full_kib
   listed=$("$bin/quelvar-bench" find "$dir" '*.mp3' | tail -n 1)
   bytes=$("$bin/quelvar-bench" find "$dir" '*.mp3' | head -n -1 | wc -c)
@@ -64,12 +101,11 @@ bench_rename() {
   find "$dir" -name '*.mp3' -type f >"$out/rename-mp3.txt"
   sed 's/\.mp3$/.wav/' "$out/rename-mp3.txt" >"$out/rename-wav.txt"
   echo "== rename: $(wc -l <"$out/rename-mp3.txt") files to .wav and back"
-  hyperfine --warmup 1 --runs "${RUNS:-10}" --export-json "$out/rename.json" \
-    --export-markdown "$out/rename.md" \
-    -n "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
-    -n "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
-    -n quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt >/dev/null && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt >/dev/null" \
-    -n "file-rename" "xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
+  race "$out/rename.txt" "${RUNS:-10}" \
+    "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
+    "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
+    quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt" \
+    file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
 }
 
 bench_ui() {

@@ -18,7 +18,7 @@ packages=(
   # the Windows backend, cross-built and tested under wine
   g++-mingw-w64-x86-64-posix wine wine64
   # benchmarks
-  hyperfine fd-find rename findutils time
+  fd-find rename findutils time
 )
 
 as_root=()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rename_files.h"
+#include "tests/support/rename_reports.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::core {
@@ -19,21 +20,8 @@ using test::TempDir;
 using Reports = std::vector<std::string>;
 using Tree = std::map<std::string, std::string>;
 
-// Runs the command over `paths` and records each report as "status: ", "error: " or "message: ".
 Reports RunRename(const std::vector<std::string>& paths, const std::string& new_extension) {
-  Reports reports;
-  auto record = [&reports](const char* kind) {
-    return [&reports, kind](const std::string& text) { reports.push_back(kind + text); };
-  };
-  RenameListedFiles({
-      .entry_count = [&] { return paths.size(); },
-      .entry_at = [&](std::size_t i) { return paths[i]; },
-      .new_extension = [&] { return new_extension; },
-      .set_status_text = record("status: "),
-      .show_error = record("error: "),
-      .show_message = record("message: "),
-  });
-  return reports;
+  return test::RenameRecordingReports(paths, new_extension);
 }
 
 // "@" in a text stands for the temporary directory.

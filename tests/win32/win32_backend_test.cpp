@@ -15,6 +15,7 @@
 #include "core/find_files.h"
 #include "core/rename_files.h"
 #include "core/win32/wide_path.h"
+#include "tests/support/rename_reports.h"
 
 namespace quelvar::core {
 namespace {
@@ -105,19 +106,7 @@ Paths Find(const std::string& start, const std::string& mask) {
 }
 
 std::vector<std::string> Rename(const Paths& paths, const std::string& extension) {
-  std::vector<std::string> reports;
-  auto record = [&reports](const char* kind) {
-    return [&reports, kind](const std::string& text) { reports.push_back(kind + text); };
-  };
-  RenameListedFiles({
-      .entry_count = [&] { return paths.size(); },
-      .entry_at = [&](std::size_t i) { return paths[i]; },
-      .new_extension = [&] { return extension; },
-      .set_status_text = record("status: "),
-      .show_error = record("error: "),
-      .show_message = record("message: "),
-  });
-  return reports;
+  return test::RenameRecordingReports(paths, extension);
 }
 
 TEST(Win32Paths, ExtendedLengthPrefixOnlyForLongAbsolutePaths) {
