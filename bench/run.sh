@@ -122,8 +122,8 @@ bench_ui() {
 
 what=${1:-all}
 if [ "$what" = find ] || [ "$what" = all ]; then
-  for spec in "${trees[@]}"; do
-    read -r name files dirs <<<"$spec"
+  for shape in "${trees[@]}"; do
+    read -r name files dirs <<<"$shape"
     make_tree "$name" "$files" "$dirs"
     bench_find "$name"
   done

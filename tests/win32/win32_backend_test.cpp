@@ -217,8 +217,10 @@ TEST(Win32Rename, NeverReplacesAnExistingFileAlsoOfAnotherCase) {
 TEST(Win32Rename, RenamesFindsCaseInsensitivelyAndKeepsASelfRename) {
   TempDir tmp;
   WriteFile(tmp / "song.mp3", "S");
+  WriteFile(tmp / "\xc3\xa4rger.mp3", "A");  // ärger.mp3
   MakeDir(tmp / "dir.mp3");
   EXPECT_TRUE(IsExistingFile(tmp / "SONG.MP3"));
+  EXPECT_TRUE(IsExistingFile(tmp / "\xc3\x84RGER.MP3"));  // ÄRGER.MP3
   EXPECT_FALSE(IsExistingFile(tmp / "dir.mp3"));
   EXPECT_FALSE(IsExistingFile(tmp / "missing.mp3"));
   EXPECT_EQ(Rename({tmp / "song.mp3"}, ".mp3"),
