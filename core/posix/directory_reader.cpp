@@ -64,7 +64,7 @@ struct DirectoryReader::State {
 
   Mask mask;
   std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
-  std::vector<std::byte> buffer = std::vector<std::byte>(64 * 1024);
+  std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
 
 DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_unique<State>(mask)) {}

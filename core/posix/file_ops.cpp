@@ -1,10 +1,10 @@
 // POSIX backend of the existence check and the no-replace rename.
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 
 #include "core/file_system.h"
 
