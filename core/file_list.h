@@ -16,7 +16,6 @@ class FileList {
  public:
   // Appends the concatenation of `directory` and `name` as one entry.
   void Append(std::string_view directory, std::string_view name);
-  void Append(std::string_view path) { Append(path, {}); }
 
   std::size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
@@ -26,9 +25,6 @@ class FileList {
 
   // Bytes held by the list, including spare capacity.
   std::size_t MemoryUsed() const;
-
-  // Equal when both hold the same entries in the same order.
-  bool operator==(const FileList& other) const = default;
 
  private:
   std::string text_;

@@ -23,8 +23,8 @@ class Win32Category : public std::error_category {
     while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L' ')) {
       wide.pop_back();
     }
-    if (wide.empty()) return "Error " + std::to_string(static_cast<unsigned long>(code));
-    return NarrowStrict(wide).value_or("Error " + std::to_string(static_cast<unsigned long>(code)));
+    const std::string unknown = "Error " + std::to_string(static_cast<unsigned long>(code));
+    return wide.empty() ? unknown : NarrowStrict(wide).value_or(unknown);
   }
 };
 

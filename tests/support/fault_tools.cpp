@@ -13,11 +13,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+namespace {
+
+// `wrapper` followed by `command`: {"strace", ...} + {bench, "find", ...}.
 std::vector<std::string> Under(std::vector<std::string> wrapper,
                                const std::vector<std::string>& command) {
   wrapper.insert(wrapper.end(), command.begin(), command.end());
   return wrapper;
 }
+
+}  // namespace
 
 std::vector<std::string> Strace(const std::vector<std::string>& options,
                                 const std::vector<std::string>& command) {

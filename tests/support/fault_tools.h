@@ -11,10 +11,6 @@ namespace quelvar::test {
 
 std::vector<std::string> SplitLines(const std::string& text);
 
-// `wrapper` followed by `command`: {"strace", ...} + {bench, "find", ...}.
-std::vector<std::string> Under(std::vector<std::string> wrapper,
-                               const std::vector<std::string>& command);
-
 // `command` under strace with the given options. LeakSanitizer cannot run under ptrace, so a
 // sanitizer build of the command is told not to look for leaks.
 std::vector<std::string> Strace(const std::vector<std::string>& options,
