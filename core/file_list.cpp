@@ -1,19 +1,32 @@
 #include "core/file_list.h"
 
+#include <algorithm>
+
 namespace quelvar::core {
 
 void FileList::Append(std::string_view directory, std::string_view name) {
-  text_.append(directory).append(name);
-  ends_.push_back(text_.size());
+  const std::size_t length = directory.size() + name.size();
+  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < length) {
+    block_starts_.push_back(ends_.empty() ? 0 : ends_.back());
+    blocks_.emplace_back().reserve(std::max(kBlockSize, length));
+  }
+  blocks_.back().append(directory).append(name);
+  ends_.push_back(block_starts_.back() + blocks_.back().size());
 }
 
 std::string_view FileList::operator[](std::size_t index) const {
   const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(text_).substr(begin, ends_[index] - begin);
+  const std::uint64_t end = ends_[index];
+  // The entry lies in the last block starting at or before it, or, when it is empty, at its end.
+  const auto after = std::upper_bound(block_starts_.begin(), block_starts_.end(), begin);
+  const std::size_t block = static_cast<std::size_t>(after - block_starts_.begin()) - 1;
+  return std::string_view(blocks_[block]).substr(begin - block_starts_[block], end - begin);
 }
 
 std::size_t FileList::MemoryUsed() const {
-  return text_.capacity() + ends_.capacity() * sizeof(std::uint64_t);
+  std::size_t used = (block_starts_.capacity() + ends_.capacity()) * sizeof(std::uint64_t);
+  for (const std::string& block : blocks_) used += block.capacity();
+  return used + blocks_.capacity() * sizeof(std::string);
 }
 
 }  // namespace quelvar::core

@@ -1,4 +1,4 @@
-// FileList: an ordered list of paths kept as their exact bytes in one buffer.
+// FileList: an ordered list of paths kept as their exact bytes in a few large blocks.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,15 @@
 
 namespace quelvar::core {
 
-// Holds paths in insertion order, duplicates allowed, never sorted. All paths share one character
-// buffer and one offset table, so a million entries cost a few bytes each beyond their text and
-// the list moves in constant time (the window takes it over without copying).
+// Holds paths in insertion order, duplicates allowed, never sorted. The paths' text fills blocks
+// of kBlockSize bytes, one after the other, and one offset table marks where each entry ends, so
+// a million entries cost a few bytes each beyond their text, a growing list never copies the text
+// it already holds, and the list moves in constant time (the window takes it over without
+// copying).
 class FileList {
  public:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
   // Appends the concatenation of `directory` and `name` as one entry.
   void Append(std::string_view directory, std::string_view name);
 
@@ -27,8 +31,11 @@ class FileList {
   std::size_t MemoryUsed() const;
 
  private:
-  std::string text_;
-  std::vector<std::uint64_t> ends_;  // ends_[i] is where entry i stops in text_
+  // Each block holds whole entries only; an entry longer than kBlockSize gets a block of its own.
+  // The offsets count through all blocks as if their text were one string.
+  std::vector<std::string> blocks_;
+  std::vector<std::uint64_t> block_starts_;  // block_starts_[b] is where block b begins
+  std::vector<std::uint64_t> ends_;          // ends_[i] is where entry i stops
 };
 
 }  // namespace quelvar::core

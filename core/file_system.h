@@ -31,6 +31,10 @@ enum class EntryKind {
   kDirectory,  // a directory, or a link to one
 };
 
+// The most directories a DirectoryReader holds open at once. The POSIX backend keeps the first
+// levels of the current route open to open the next directory relative to its parent.
+inline constexpr int kMostOpenDirectories = 17;
+
 // Called once per directory entry with its name (no directory part) and kind.
 using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 
@@ -38,8 +42,8 @@ using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 // case does not count, "*.*" matches every name and the empty mask none; the POSIX backend
 // matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
 // search. The reader remembers every directory it has read, so a directory reached again through
-// another path (a link, a loop) yields nothing the second time. At most one directory is open at
-// a time, whatever the depth of the tree.
+// another path (a link, a loop) yields nothing the second time. At most kMostOpenDirectories
+// directories are open at a time, whatever the depth of the tree.
 class DirectoryReader {
  public:
   explicit DirectoryReader(std::string_view mask);

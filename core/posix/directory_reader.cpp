@@ -1,4 +1,4 @@
-// POSIX backend of the directory reading: open, getdents64, close; fstatat only where the entry
+// POSIX backend of the directory reading: openat, getdents64, close; fstatat only where the entry
 // type does not tell whether it is a directory.
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <unordered_set>
@@ -30,9 +31,63 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
+};
+
+// The directories on the route from the start to the directory read last, kept open so that the
+// next directory opens relative to its nearest open ancestor: the kernel then resolves one name
+// instead of the whole path again. The walk reads depth first, so the route only ever changes
+// at its end. Only the first kMostKept directories of the route stay open, so the descriptors
+// held stay bounded however deep the tree is.
+class OpenRoute {
+ public:
+  static constexpr std::size_t kMostKept = kMostOpenDirectories - 1;  // and the one being read
+
+  OpenRoute() = default;
+  OpenRoute(const OpenRoute&) = delete;
+  OpenRoute& operator=(const OpenRoute&) = delete;
+  ~OpenRoute() {
+    while (!kept_.empty()) Drop();
+  }
+
+  // Opens the directory at `path`, relative to the nearest ancestor still open, after closing
+  // those that are not ancestors of it.
+  int Open(const std::string& path) {
+    while (!kept_.empty() && !IsAncestorOf(kept_.back(), path)) Drop();
+    if (kept_.empty()) return ::open(path.c_str(), kFlags);
+    return ::openat(kept_.back().fd, path.c_str() + kept_.back().path_size, kFlags);
+  }
+
+  // Takes over `dir`, the directory just read at `path`, as the route's new end, or closes it
+  // when the route is full.
+  void Extend(const std::string& path, Descriptor& dir) {
+    if (kept_.size() == kMostKept) return;
+    route_ = path;
+    kept_.push_back({path.size(), dir.release()});
+  }
+
+ private:
+  static constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  struct Kept {
+    std::size_t path_size;  // the directory's path is route_'s first path_size bytes
+    int fd;
+  };
+
+  bool IsAncestorOf(const Kept& kept, const std::string& path) const {
+    return path.size() > kept.path_size &&
+           route_.compare(0, kept.path_size, path, 0, kept.path_size) == 0;
+  }
+
+  void Drop() {
+    ::close(kept_.back().fd);
+    kept_.pop_back();
+  }
+
+  std::string route_;
+  std::vector<Kept> kept_;
 };
 
 bool IsDotOrDotDot(const char* name) {
@@ -64,6 +119,7 @@ struct DirectoryReader::State {
 
   Mask mask;
   std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
+  OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
 
@@ -71,7 +127,10 @@ DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_uniqu
 DirectoryReader::~DirectoryReader() = default;
 
 std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
-  const Descriptor dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A longer path could be opened relative to an ancestor, but neither the window's list nor the
+  // rename could use it; such a directory is treated as one that cannot be opened.
+  if (path.size() >= PATH_MAX) return std::make_error_code(std::errc::filename_too_long);
+  Descriptor dir(state_->route.Open(path));
   if (dir.get() < 0) return LastError();
   struct stat st {};
   if (::fstat(dir.get(), &st) != 0) return LastError();
@@ -80,7 +139,10 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   auto& buffer = state_->buffer;
   for (;;) {
     const ssize_t got = ::getdents64(dir.get(), buffer.data(), buffer.size());
-    if (got == 0) return {};
+    if (got == 0) {
+      state_->route.Extend(path, dir);
+      return {};
+    }
     if (got < 0) return LastError();
     for (ssize_t offset = 0; offset < got;) {
       const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);

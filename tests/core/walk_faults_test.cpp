@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/file_system.h"
 #include "tests/support/fault_tools.h"
 #include "tests/support/temp_tree.h"
 
@@ -105,7 +107,8 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
   }
 }
 
-// Directory descriptors the walk had open at once, from strace's record of openat and close.
+// Directory descriptors the walk had open at once, from strace's record (with -y, which shows each
+// descriptor's path) of openat and close.
 struct DescriptorTrace {
   std::set<std::string> opened_directories;
   int most_open_at_once = 0;
@@ -113,15 +116,15 @@ struct DescriptorTrace {
 
 DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
   static const std::regex open_call(
-      R"re(openat\(AT_FDCWD, "([^"]*)", [^)]*O_DIRECTORY[^)]*\) = (\d+))re");
-  static const std::regex close_call(R"re(close\((\d+)\)\s+= 0)re");
+      R"re(openat\([^,]*, "[^"]*", [^)]*O_DIRECTORY[^)]*\) = (\d+)<([^>]*)>)re");
+  static const std::regex close_call(R"re(close\((\d+)<[^>]*>\)\s+= 0)re");
   DescriptorTrace trace;
   std::set<std::string> open_fds;
   for (const std::string& line : SplitLines(log)) {
     std::smatch m;
     if (std::regex_search(line, m, open_call)) {
-      trace.opened_directories.insert(m[1]);
-      open_fds.insert(m[2]);
+      trace.opened_directories.insert(m[2]);
+      open_fds.insert(m[1]);
       trace.most_open_at_once = std::max<int>(trace.most_open_at_once, open_fds.size());
     } else if (std::regex_search(line, m, close_call)) {
       open_fds.erase(m[1]);
@@ -130,7 +133,7 @@ DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
   return trace;
 }
 
-TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeOneDirectoryAtATime) {
+TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors) {
   SkipWithoutStrace();
   TempDir tmp;
   std::string deep = "D";
@@ -140,18 +143,21 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeOneDirectoryAtATime) {
     deep += "/D";
   }
   BuildTree(tmp.path(), items);
+  const std::string root = std::filesystem::canonical(tmp.path());
   const std::string log = tmp / "strace.log";
   for (const std::string mask : {"", "*.mp3"}) {
-    const ProcessResult run =
-        RunProcess(Strace({"-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
+    const ProcessResult run = RunProcess(
+        Strace({"-y", "-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(SplitLines(run.out).back(), mask.empty() ? "0 files" : "42 files");
     const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));
-    EXPECT_EQ(trace.most_open_at_once, 1) << "mask '" << mask << "'";
+    // 40 levels are more than the reader keeps open: the bound holds, and is reached.
+    EXPECT_EQ(trace.most_open_at_once, core::kMostOpenDirectories) << "mask '" << mask << "'";
     // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
     EXPECT_EQ(trace.opened_directories.size(), 42u) << "mask '" << mask << "'";
-    EXPECT_TRUE(trace.opened_directories.count(tmp / "D/D/D/")) << "mask '" << mask << "'";
-    EXPECT_FALSE(trace.opened_directories.count(tmp / ".dot/"));
+    EXPECT_TRUE(trace.opened_directories.count(root + "/D/D/D")) << "mask '" << mask << "'";
+    EXPECT_TRUE(trace.opened_directories.count(root + "/" + deep.substr(0, deep.size() - 2)));
+    EXPECT_FALSE(trace.opened_directories.count(root + "/.dot"));
   }
 }
 
