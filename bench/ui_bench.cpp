@@ -1,12 +1,17 @@
 // quelvar-ui-bench: the window's commands against the core alone, on the offscreen platform.
 //   quelvar-ui-bench find DIR MASK [RUNS]  click on Find files to the list filled and painted,
-//                                          against the core walk; and the model's bytes per path
+//                                          against the core walk; the model's bytes per path; the
+//                                          event loop's latency while the walk runs
 //   quelvar-ui-bench rename DIR [RUNS]     Rename through the window (.mp3 to .wav) against the
-//                                          core loop with no reports (.wav back to .mp3)
+//                                          core loop with no reports (.wav back to .mp3); the
+//                                          event loop's latency while the rename runs
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,14 +35,65 @@ double Milliseconds(F&& work) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[index];
 }
+
+double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
 template <typename T>
 T* Control(quelvar::ui::TForm1& form, const char* name) {
   return form.findChild<T*>(name);
+}
+
+// A timer that should fire every kProbeMs while the window's event loop runs; how late each tick
+// comes is the latency a user's input would see.
+class LatencyProbe {
+ public:
+  static constexpr int kProbeMs = 5;
+
+  LatencyProbe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+      late_.push_back(std::max(0.0, now - last_ - kProbeMs));
+      last_ = now;
+    });
+  }
+  void Start() {
+    clock_.start();
+    last_ = 0;
+    timer_.start(kProbeMs);
+  }
+  void Stop() { timer_.stop(); }
+  const std::vector<double>& late() const { return late_; }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  double last_ = 0;
+  std::vector<double> late_;
+};
+
+// Clicks `button` and runs the event loop until the command it started has ended.
+void ClickAndWait(quelvar::ui::TForm1& form, const char* button, LatencyProbe* probe = nullptr) {
+  QEventLoop loop;
+  const auto connection =
+      QObject::connect(&form, &quelvar::ui::TForm1::commandFinished, &loop, &QEventLoop::quit);
+  if (probe != nullptr) probe->Start();
+  Control<QPushButton>(form, button)->click();
+  if (form.busy()) loop.exec();
+  if (probe != nullptr) probe->Stop();
+  QObject::disconnect(connection);
+}
+
+void PrintLatency(const LatencyProbe& probe) {
+  std::printf("event-loop latency over %zu ticks: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
+              probe.late().size(), Median(probe.late()), Percentile(probe.late(), 0.99),
+              Percentile(probe.late(), 1.0));
 }
 
 int BenchFind(const std::string& dir, const std::string& mask, int runs) {
@@ -48,26 +104,27 @@ int BenchFind(const std::string& dir, const std::string& mask, int runs) {
   auto* list = Control<QListView>(form, "ListBox1");
   std::vector<double> core, window;
   std::size_t count = 0;
+  LatencyProbe probe;
   (void)quelvar::core::FindFiles(dir, mask);  // warm the caches for both
   for (int run = 0; run < runs; ++run) {
     core.push_back(Milliseconds([&] { count = quelvar::core::FindFiles(dir, mask).paths.size(); }));
-    Control<QPushButton>(form, "Button1")
-        ->click();  // the previous list is freed outside the timing
+    ClickAndWait(form, "Button1");  // the previous list is freed outside the timing
     window.push_back(Milliseconds([&] {
-      Control<QPushButton>(form, "Button1")->click();
+      ClickAndWait(form, "Button1", &probe);
       list->viewport()->repaint();
     }));
   }
   std::size_t text = 0;
   const auto& model = form.listedPaths();
   for (int row = 0; row < model.rowCount(); ++row) text += model.pathAt(row).size();
-  quelvar::core::FindResult result = quelvar::core::FindFiles(dir, mask);
+  const quelvar::core::FindResult result = quelvar::core::FindFiles(dir, mask);
   const double overhead =
       (static_cast<double>(result.paths.MemoryUsed()) - static_cast<double>(text)) / count;
   std::printf("paths %zu\ncore walk median %.1f ms\nwindow click-to-painted median %.1f ms\n",
               count, Median(core), Median(window));
   std::printf("ratio %.2f\nmodel bytes per path beyond its text %.1f\n",
               Median(window) / Median(core), overhead);
+  PrintLatency(probe);
   return 0;
 }
 
@@ -78,30 +135,26 @@ int BenchRename(const std::string& dir, int runs) {
   Control<QLineEdit>(form, "EditFileMask")->setText("*.mp3");
   Control<QLineEdit>(form, "EditNewExt")->setText(".wav");
   std::vector<double> core, window;
+  LatencyProbe probe;
   for (int run = 0; run < runs; ++run) {
-    Control<QPushButton>(form, "Button1")->click();
+    ClickAndWait(form, "Button1");
     const std::size_t count = form.listedPaths().rowCount();
-    window.push_back(Milliseconds([&] { Control<QPushButton>(form, "Button2")->click(); }));
+    window.push_back(Milliseconds([&] { ClickAndWait(form, "Button2", &probe); }));
     const auto wavs = quelvar::core::FindFiles(dir, "*.wav").paths;
     if (wavs.size() != count) {
       std::fprintf(stderr, "expected %zu renamed files, found %zu\n", count, wavs.size());
       return 1;
     }
-    const auto ignore = [](const std::string&) {};
     core.push_back(Milliseconds([&] {
-      quelvar::core::RenameListedFiles({
-          .entry_count = [&] { return wavs.size(); },
-          .entry_at = [&](std::size_t i) { return std::string(wavs[i]); },
-          .new_extension = [] { return std::string(".mp3"); },
-          .set_status_text = ignore,
-          .show_error = ignore,
-          .show_message = ignore,
-      });
+      quelvar::core::RenameListedFiles(
+          wavs, [] { return std::string(".mp3"); },
+          [](const quelvar::core::RenameReport&) { return quelvar::core::AfterReport::kGoOn; });
     }));
   }
   std::printf("files %d\ncore loop median %.1f ms\nwindow median %.1f ms\nratio %.3f\n",
               form.listedPaths().rowCount(), Median(core), Median(window),
               Median(window) / Median(core));
+  PrintLatency(probe);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -43,10 +44,11 @@ using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 // matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
 // search. The reader remembers every directory it has read, so a directory reached again through
 // another path (a link, a loop) yields nothing the second time. At most kMostOpenDirectories
-// directories are open at a time, whatever the depth of the tree.
+// directories are open at a time, whatever the depth of the tree. A stop request through `stop`
+// ends the read under way between two batches of entries.
 class DirectoryReader {
  public:
-  explicit DirectoryReader(std::string_view mask);
+  explicit DirectoryReader(std::string_view mask, std::stop_token stop = {});
   ~DirectoryReader();
   DirectoryReader(const DirectoryReader&) = delete;
   DirectoryReader& operator=(const DirectoryReader&) = delete;
@@ -56,7 +58,8 @@ class DirectoryReader {
   // `path` ends in the delimiter. Returns no error when the whole directory was read or when it
   // had been read before; otherwise the system's error: the directory could not be opened
   // (missing, no access, path too long) or a read failed part way, in which case the entries read
-  // before the failure have been delivered.
+  // before the failure have been delivered; std::errc::operation_canceled when a stop request
+  // ended the read part way.
   std::error_code Read(const std::string& path, const EntryVisitor& visit);
 
  private:

@@ -6,43 +6,57 @@
 #include "core/file_system.h"
 
 namespace quelvar::core {
+namespace {
 
-void CollectFiles(FileList& list, std::string directory, const std::string& mask) {
-  if (directory.empty()) return;
+// Files found between two progress updates inside one directory, so that a directory of a
+// million files still shows its count growing.
+constexpr std::size_t kFilesPerUpdate = 1024;
+
+// Appends to `list` the matching files at or below `directory`; returns kStopped when a stop
+// request ended the walk.
+RunEnd CollectFiles(FileList& list, std::string directory, const std::string& mask,
+                    const Progress& progress) {
+  if (directory.empty()) return RunEnd::kCompleted;
   const char delimiter = PathDelimiter();
-  DirectoryReader reader(mask);
+  ProgressMeter meter(progress);
+  DirectoryReader reader(mask, progress.stop);
   // Directories still to read, each ending in the delimiter, the next one last; an explicit stack
   // keeps the depth of the tree off the call stack.
   if (directory.back() != delimiter) directory += delimiter;
   std::vector<std::string> pending{std::move(directory)};
   std::vector<std::string> subdirectories;
   while (!pending.empty()) {
+    if (meter.StopRequested()) return RunEnd::kStopped;
     const std::string dir = std::move(pending.back());
     pending.pop_back();
     subdirectories.clear();
     // A directory that cannot be read adds what was read before the failure; the walk goes on.
-    (void)reader.Read(dir, [&](std::string_view name, EntryKind kind) {
+    const std::error_code error = reader.Read(dir, [&](std::string_view name, EntryKind kind) {
       if (kind == EntryKind::kFile) {
         list.Append(dir, name);
+        if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
       } else if (name.front() != '.') {
         std::string& path = subdirectories.emplace_back();
         path.reserve(dir.size() + name.size() + 1);
         path.append(dir).append(name) += delimiter;
       }
     });
+    if (error == std::errc::operation_canceled) return RunEnd::kStopped;
+    meter.Update(list.size());
     for (auto it = subdirectories.rbegin(); it != subdirectories.rend(); ++it) {
       pending.push_back(std::move(*it));
     }
   }
+  return RunEnd::kCompleted;
 }
 
-FindResult FindFiles(const std::string& start_directory, const std::string& mask) {
+}  // namespace
+
+FindResult FindFiles(const std::string& start_directory, const std::string& mask,
+                     const Progress& progress) {
   FindResult result;
-  CollectFiles(result.paths, start_directory, mask);
-  result.status_text = FilesStatusText(result.paths.size());
+  result.end = CollectFiles(result.paths, start_directory, mask, progress);
   return result;
 }
-
-std::string FilesStatusText(std::size_t count) { return std::to_string(count) + " files"; }
 
 }  // namespace quelvar::core

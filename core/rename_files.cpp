@@ -1,7 +1,5 @@
 #include "core/rename_files.h"
 
-#include <system_error>
-
 #include "core/file_system.h"
 
 namespace quelvar::core {
@@ -15,6 +13,21 @@ std::error_code RenameOne(const std::string& old_path, const std::string& new_pa
   return RenameNoReplace(old_path, new_path);
 }
 
+// The outcome for the listed path `old_path`.
+RenameReport RenameListed(std::string old_path, const std::function<std::string()>& new_extension) {
+  RenameReport report;
+  if (!IsExistingFile(old_path)) {
+    report.outcome = RenameOutcome::kNotFound;
+  } else {
+    const std::string extension = new_extension();
+    report.new_path = ReplaceExtension(old_path, extension);
+    report.error = RenameOne(old_path, report.new_path, extension);
+    report.outcome = report.error ? RenameOutcome::kRefused : RenameOutcome::kRenamed;
+  }
+  report.old_path = std::move(old_path);
+  return report;
+}
+
 }  // namespace
 
 std::string ReplaceExtension(std::string_view path, std::string_view new_extension) {
@@ -25,22 +38,17 @@ std::string ReplaceExtension(std::string_view path, std::string_view new_extensi
   return result;
 }
 
-void RenameListedFiles(const RenameIo& io) {
-  const std::size_t count = io.entry_count();
+RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
+                         const RenameReporter& report, const Progress& progress) {
+  ProgressMeter meter(progress);
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string old_path = io.entry_at(i);
-    if (!IsExistingFile(old_path)) {
-      io.show_error("File: " + old_path + " not found");
-      continue;
-    }
-    const std::string new_extension = io.new_extension();
-    const std::string new_path = ReplaceExtension(old_path, new_extension);
-    if (const std::error_code refused = RenameOne(old_path, new_path, new_extension)) {
-      io.show_message(new_path + " rename failed with error : " + refused.message());
-    } else {
-      io.set_status_text(new_path + " renamed OK");
-    }
+    if (meter.StopRequested()) return RunEnd::kStopped;
+    const RenameReport outcome = RenameListed(std::string(list[i]), new_extension);
+    if (report(outcome) == AfterReport::kStop) return RunEnd::kStopped;
+    meter.Update(i + 1);
   }
+  return RunEnd::kCompleted;
 }
 
 }  // namespace quelvar::core

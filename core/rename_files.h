@@ -1,10 +1,13 @@
 // The Rename command: gives every listed file a new extension and reports each outcome.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "core/file_list.h"
+#include "core/progress.h"
 
 namespace quelvar::core {
 
@@ -14,23 +17,36 @@ namespace quelvar::core {
 // ".mp3" gives ".wav".
 std::string ReplaceExtension(std::string_view path, std::string_view new_extension);
 
-// What the Rename command reads and reports through; the caller binds them to its window (or to
-// anything else). The reports that open a dialog return once it is dismissed.
-struct RenameIo {
-  std::function<std::size_t()> entry_count;          // read once, before the first file
-  std::function<std::string(std::size_t)> entry_at;  // the listed path at a position
-  std::function<std::string()> new_extension;        // read afresh for each file
-  std::function<void(const std::string&)> set_status_text;
-  std::function<void(const std::string&)> show_error;    // error dialog
-  std::function<void(const std::string&)> show_message;  // message box
+enum class RenameOutcome {
+  kRenamed,   // the file now carries the new path
+  kNotFound,  // the listed path names no existing file; nothing was tried
+  kRefused,   // the rename failed and the file kept its old path
 };
 
-// Renames every listed file, in list order, to its path with the new extension, never replacing
-// an existing file. Reports, per file: "File: P not found" as an error when P is not an existing
-// file; "Q renamed OK" as the status text on success; "Q rename failed with error : REASON" as a
-// message when the rename is refused (REASON is the system's description, e.g. "File exists").
-// A new extension holding a path delimiter or NUL is refused ("Invalid argument"), since the file
-// would move to another directory. A new path equal to the old one is reported renamed OK.
-void RenameListedFiles(const RenameIo& io);
+// What happened to one listed file. core/messages.h turns it into the program's sentence.
+struct RenameReport {
+  RenameOutcome outcome = RenameOutcome::kRenamed;
+  std::string old_path;
+  std::string new_path;   // empty for kNotFound: the new extension is read only for found files
+  std::error_code error;  // the refusal's reason, for kRefused
+};
+
+// What the reporter wants after a report: go on with the next file, or end the run there.
+enum class AfterReport { kGoOn, kStop };
+
+// Called once per listed file, in list order, on the thread that runs the command; a report that
+// shows a dialog returns once it is dismissed.
+using RenameReporter = std::function<AfterReport(const RenameReport& report)>;
+
+// Renames every file of `list`, in list order, to its path with the new extension, never
+// replacing an existing file. `new_extension` is read afresh for each file found. A path that
+// names no existing file is reported kNotFound; a refused rename is reported kRefused with the
+// system's error (EEXIST when the new path exists). A new extension holding a path delimiter or
+// NUL is refused with EINVAL, since the file would move to another directory; a new path equal
+// to the old one is reported renamed. Returns kStopped when a stop request (checked before each
+// file) or the reporter ended the run early; the files after that point are not touched.
+// `progress` counts the files handled.
+RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
+                         const RenameReporter& report, const Progress& progress = {});
 
 }  // namespace quelvar::core

@@ -1,20 +1,28 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
-#include <QMessageBox>
+#include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QStringList>
+#include <QToolButton>
+#include <limits>
+#include <memory>
 
 #include "core/find_files.h"
-#include "core/rename_files.h"
+#include "core/messages.h"
 #include "ui/failure_dialog.h"
 #include "ui/path_list_model.h"
+#include "ui/report_dialogs.h"
 
 namespace quelvar::ui {
 namespace {
 
 constexpr QPoint kWindowPosition(236, 124);
+constexpr int kProgressBarWidth = 150;
 
 std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -32,10 +40,51 @@ QFont LabelFont(bool caption) {
   return font;
 }
 
+int ClampToInt(std::size_t value) {
+  return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
+}
+
+core::Progress ProgressFor(std::stop_token stop, LatestValue<std::size_t>& count) {
+  core::Progress progress;
+  progress.stop = std::move(stop);
+  progress.report = [&count](std::size_t done) { count.Set(done); };
+  return progress;
+}
+
 }  // namespace
 
+// One Find files run: its inputs, read when it starts, and its result.
+struct TForm1::FindRun {
+  std::string mask;
+  std::string directory;
+  QString status_before;  // kept when the walk fails
+  core::FindResult result;
+};
+
+// One Rename run. The worker alone touches it until the run has ended.
+struct TForm1::RenameRun {
+  const core::FileList* list = nullptr;
+  // The field is read-only while the run lasts, so the text taken at its start is what every
+  // read of the field gives.
+  std::string new_extension;
+  bool hide_failures = false;
+  std::vector<std::string> hidden_failures;  // reported together when the run ends
+};
+
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), paths_(new PathListModel(this)), status_label_(new QLabel(this)) {
+    : QMainWindow(parent),
+      paths_(new PathListModel(this)),
+      status_label_(new QLabel(this)),
+      progress_bar_(new QProgressBar(this)),
+      stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
+      worker_status_(this, [this](std::string text) { setStatusText(FromBytes(text)); }),
+      worker_count_(this, [this](std::size_t count) {
+        if (running_ == Running::kFindFiles) {
+          setStatusText(FromBytes(core::SearchingStatusText(count)));
+        } else {
+          progress_bar_->setValue(ClampToInt(count));
+        }
+      }) {
   setupUi(this);
   move(kWindowPosition);
   ListBox1->setModel(paths_);
@@ -44,6 +93,13 @@ TForm1::TForm1(QWidget* parent)
   // texts would not.
   status_label_->setObjectName("StatusText");
   StatusBar1->addPermanentWidget(status_label_, 1);
+  progress_bar_->setObjectName("Progress");
+  progress_bar_->setFixedWidth(kProgressBarWidth);
+  progress_bar_->setFormat(tr("%v of %m"));
+  progress_bar_->hide();
+  StatusBar1->addPermanentWidget(progress_bar_);
+  stop_shortcut_->setEnabled(false);  // Esc stops a run; otherwise it does nothing
+  connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
   };
@@ -51,7 +107,6 @@ TForm1::TForm1(QWidget* parent)
   connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
-  FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -75,57 +130,152 @@ void TForm1::applyLabelFonts() {
   for (QLabel* caption : {Label1, Label2, Label6}) caption->setFont(LabelFont(true));
   for (QLabel* help : {Label3, Label4, Label5, Label7}) help->setFont(LabelFont(false));
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
-    label->setWordWrap(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->adjustSize();  // labels size themselves to their text
   }
 }
 
-void TForm1::FormCreate() {
-  // Nothing to load: every start shows the layout's defaults.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!command_.running()) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  close_when_done_ = true;
+  command_.requestStop();
+  event->ignore();
+}
+
+void TForm1::showRunning(Running running, std::size_t total) {
+  running_ = running;
+  const bool idle = running == Running::kNothing;
+  Button1->setText(running == Running::kFindFiles ? tr("Stop") : tr("Find files"));
+  Button2->setText(running == Running::kRename ? tr("Stop") : tr("Rename"));
+  Button1->setEnabled(running != Running::kRename);
+  Button2->setEnabled(running != Running::kFindFiles);
+  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
+    field->setReadOnly(!idle);
+  }
+  DirectoryEdit1->browseButton()->setEnabled(idle);
+  stop_shortcut_->setEnabled(!idle);
+  // A busy bar while searching (maximum 0), k of n while renaming.
+  progress_bar_->setRange(0, ClampToInt(total));
+  progress_bar_->setValue(0);
+  progress_bar_->setTextVisible(running == Running::kRename);
+  progress_bar_->setVisible(!idle);
+}
+
+void TForm1::endCommand() {
+  emit commandFinished();
+  if (close_when_done_) close();
 }
 
 void TForm1::Button1Click() {
-  core::FileList list;
-  const std::string mask = ToBytes(EditFileMask->text());
-  const std::string directory = ToBytes(DirectoryEdit1->text());
-  CollectFiles(list, directory, mask);
-  const std::size_t count = list.size();
-  paths_->replaceAll(std::move(list));
-  setStatusText(QString::fromStdString(core::FilesStatusText(count)));
+  if (command_.withinDoubleClickOfStart(Button1)) return;
+  if (command_.running()) {
+    command_.requestStop();
+    return;
+  }
+  FindFiles();
 }
 
-void TForm1::CollectFiles(core::FileList& list, std::string directory, const std::string& mask) {
-  core::CollectFiles(list, std::move(directory), mask);
+void TForm1::FindFiles() {
+  auto run = std::make_shared<FindRun>();
+  run->mask = ToBytes(EditFileMask->text());
+  run->directory = ToBytes(DirectoryEdit1->text());
+  run->status_before = status_text_;
+  showRunning(Running::kFindFiles);
+  setStatusText(FromBytes(core::SearchingStatusText(0)));
+  command_.start(
+      Button1,
+      [this, run](std::stop_token stop) {
+        run->result = core::FindFiles(run->directory, run->mask, ProgressFor(stop, worker_count_));
+      },
+      [this, run](std::exception_ptr failure) { FinishFindFiles(*run, failure); });
 }
 
-void TForm1::Button2Click() { RenameListedFiles(); }
+void TForm1::FinishFindFiles(FindRun& run, std::exception_ptr failure) {
+  worker_count_.Flush();
+  showRunning(Running::kNothing);
+  if (failure) {
+    // The walk's list is freed; the list box and the status keep what they had.
+    setStatusText(run.status_before);
+    ReportFailure(failure);
+  } else {
+    const std::size_t count = run.result.paths.size();
+    const bool stopped = run.result.end == core::RunEnd::kStopped;
+    paths_->replaceAll(std::move(run.result.paths));
+    setStatusText(
+        FromBytes(stopped ? core::StoppedSearchStatusText(count) : core::FilesStatusText(count)));
+  }
+  endCommand();
+}
+
+void TForm1::Button2Click() {
+  if (command_.withinDoubleClickOfStart(Button2)) return;
+  if (command_.running()) {
+    command_.requestStop();
+    return;
+  }
+  RenameListedFiles();
+}
 
 void TForm1::RenameListedFiles() {
-  core::RenameListedFiles({
-      .entry_count = [this] { return static_cast<std::size_t>(paths_->rowCount()); },
-      .entry_at =
-          [this](std::size_t i) { return std::string(paths_->pathAt(static_cast<int>(i))); },
-      .new_extension = [this] { return ToBytes(EditNewExt->text()); },
-      .set_status_text = [this](const std::string& text) { setStatusText(FromBytes(text)); },
-      .show_error = [this](const std::string& text) { showErrorDialog(FromBytes(text)); },
-      .show_message = [this](const std::string& text) { showMessageBox(FromBytes(text)); },
-  });
+  const core::FileList& list = paths_->paths();
+  if (list.empty()) return;  // nothing to do, nothing shown
+  auto run = std::make_shared<RenameRun>();
+  run->list = &list;
+  run->new_extension = ToBytes(EditNewExt->text());
+  showRunning(Running::kRename, list.size());
+  command_.start(
+      Button2,
+      [this, run](std::stop_token stop) {
+        core::RenameListedFiles(
+            *run->list, [&run] { return run->new_extension; },
+            [&](const core::RenameReport& report) { return ReportFromWorker(*run, report, stop); },
+            ProgressFor(stop, worker_count_));
+      },
+      [this, run](std::exception_ptr failure) { FinishRename(*run, failure); });
 }
 
-void TForm1::showErrorDialog(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, this);
-  box.exec();
+core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
+                                           const std::stop_token& stop) {
+  std::string text = core::RenameReportText(report);
+  if (report.outcome == core::RenameOutcome::kRenamed) {
+    worker_status_.Set(std::move(text));
+    return core::AfterReport::kGoOn;
+  }
+  if (run.hide_failures) {
+    run.hidden_failures.push_back(std::move(text));
+    return core::AfterReport::kGoOn;
+  }
+  const FailureKind kind = report.outcome == core::RenameOutcome::kNotFound ? FailureKind::kNotFound
+                                                                            : FailureKind::kRefused;
+  const FailureChoice choice = AskFromWorker<FailureChoice>(
+      this, stop,
+      [this, kind, text = FromBytes(text)] {
+        worker_status_.Flush();  // the success before this failure is on screen meanwhile
+        showStatusText();
+        return ShowRunFailure(this, kind, text);
+      },
+      FailureChoice{.stop_renaming = true, .hide_the_rest = false});
+  run.hide_failures = choice.hide_the_rest;
+  return choice.stop_renaming ? core::AfterReport::kStop : core::AfterReport::kGoOn;
 }
 
-void TForm1::showMessageBox(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                  this);
-  box.exec();
+void TForm1::FinishRename(RenameRun& run, std::exception_ptr failure) {
+  worker_status_.Flush();
+  showRunning(Running::kNothing);
+  if (!run.hidden_failures.empty()) {
+    QStringList texts;
+    texts.reserve(ClampToInt(run.hidden_failures.size()));
+    for (const std::string& text : run.hidden_failures) texts << FromBytes(text);
+    ShowCollectedFailures(this, texts);
+  }
+  if (failure) ReportFailure(failure);
+  endCommand();
 }
 
 void TForm1::MenuItem2Click() { close(); }
 
-void TForm1::MenuItem4Click() { showMessageBox(tr("Developed by Torvance.")); }
+void TForm1::MenuItem4Click() { ShowMessageBox(this, tr("Developed by Torvance.")); }
 
 }  // namespace quelvar::ui

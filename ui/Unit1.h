@@ -2,21 +2,27 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
+#include <cstddef>
 #include <string>
 
-#include "core/file_list.h"
+#include "core/rename_files.h"
+#include "ui/background_command.h"
+#include "ui/latest_value.h"
 #include "ui/ui_Unit1.h"
 
 class QLabel;
+class QProgressBar;
+class QShortcut;
 
 namespace quelvar::ui {
 
 class PathListModel;
 
 // The window built from Unit1.ui; every control is a member under its object name (Button1,
-// ListBox1, ...). It holds no state beyond what its controls show: each command reads the
-// controls when it runs.
+// ListBox1, ...). Each command reads the controls when it starts and runs on a worker thread, so
+// the window repaints meanwhile: the command's button reads "Stop", the other one is disabled,
+// the fields are read-only and the status bar shows the command's progress. Between commands
+// the window keeps only what its controls show.
 class TForm1 : public QMainWindow, private Ui::TForm1 {
   Q_OBJECT
 
@@ -24,35 +30,62 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The one text of the status bar. A new text is painted when the event loop next runs: after
-  // the command that set it, or while a dialog the command opens afterwards is on screen.
+  // The one text of the status bar. A new text is painted when the event loop next runs.
   QString statusText() const { return status_text_; }
   void setStatusText(const QString& text);
 
   // The list box's model, for reading the listed paths' exact bytes.
   const PathListModel& listedPaths() const { return *paths_; }
 
+  // True while Find files or Rename runs.
+  bool busy() const { return command_.running(); }
+
+ signals:
+  // A Find files or Rename run has ended and the window is ready for the next command.
+  void commandFinished();
+
+ protected:
+  // Closing during a run stops the run (after the file under way) and closes when it has ended.
+  void closeEvent(QCloseEvent* event) override;
+
  private slots:
-  void Button1Click();  // Find files
-  void Button2Click();  // Rename
-  void FormCreate();
+  void Button1Click();    // Find files, or Stop while it runs
+  void Button2Click();    // Rename, or Stop while it runs
   void MenuItem2Click();  // File > Exit
   void MenuItem4Click();  // Help > About
 
  private:
-  void CollectFiles(core::FileList& list, std::string directory, const std::string& mask);
+  struct FindRun;
+  struct RenameRun;
+
+  void FindFiles();
   void RenameListedFiles();
+  // Runs on the worker: shows a Rename run's report, or asks the window to, and tells the run
+  // whether to go on.
+  core::AfterReport ReportFromWorker(RenameRun& run, const core::RenameReport& report,
+                                     const std::stop_token& stop);
+  void FinishFindFiles(FindRun& run, std::exception_ptr failure);
+  void FinishRename(RenameRun& run, std::exception_ptr failure);
 
-  void showErrorDialog(const QString& text);
-  void showMessageBox(const QString& text);
+  enum class Running { kNothing, kFindFiles, kRename };
+  void showRunning(Running running, std::size_t total = 0);
+  void endCommand();
+
   void applyLabelFonts();
-
   void showStatusText();
 
   PathListModel* paths_;
   QLabel* status_label_;
+  QProgressBar* progress_bar_;
+  QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued
+  Running running_ = Running::kNothing;
+  bool close_when_done_ = false;
+  // Declared before the worker, so that they outlive it: the worker sets them.
+  LatestValue<std::string> worker_status_;
+  LatestValue<std::size_t> worker_count_;
+  BackgroundCommand command_;
 };
 
 }  // namespace quelvar::ui

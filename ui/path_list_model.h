@@ -20,6 +20,9 @@ class PathListModel : public QAbstractListModel {
   // Replaces all entries by those of `paths`, in order; an empty list empties the model.
   void replaceAll(core::FileList paths);
 
+  // Every entry, as the last search listed it.
+  const core::FileList& paths() const { return paths_; }
+
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view pathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
 

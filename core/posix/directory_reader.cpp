@@ -115,15 +115,18 @@ struct DirectoryIdHash {
 char PathDelimiter() { return '/'; }
 
 struct DirectoryReader::State {
-  explicit State(std::string_view pattern) : mask(pattern) {}
+  State(std::string_view pattern, std::stop_token stop_token)
+      : mask(pattern), stop(std::move(stop_token)) {}
 
   Mask mask;
+  std::stop_token stop;
   std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
 
-DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_unique<State>(mask)) {}
+DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
+    : state_(std::make_unique<State>(mask, std::move(stop))) {}
 DirectoryReader::~DirectoryReader() = default;
 
 std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
@@ -144,6 +147,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
       return {};
     }
     if (got < 0) return LastError();
+    if (state_->stop.stop_requested()) return std::make_error_code(std::errc::operation_canceled);
     for (ssize_t offset = 0; offset < got;) {
       const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);
       offset += entry->d_reclen;

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <set>
+#include <stop_token>
 #include <tuple>
+#include <utility>
 
 #include "core/file_system.h"
 #include "core/win32/system_error.h"
@@ -36,9 +38,11 @@ std::error_code IdentifyDirectory(const std::wstring& path, DirectoryId& id) {
   return error;
 }
 
-// Calls `on_entry` for each entry the search for `pattern` yields; "no match" is no error.
+// Calls `on_entry` for each entry the search for `pattern` yields; "no match" is no error. A stop
+// request ends the search early with std::errc::operation_canceled.
 template <typename OnEntry>
-std::error_code Search(const std::wstring& pattern, OnEntry&& on_entry) {
+std::error_code Search(const std::wstring& pattern, const std::stop_token& stop,
+                       OnEntry&& on_entry) {
   WIN32_FIND_DATAW data{};
   const HANDLE search =
       ::FindFirstFileExW(ExtendedLengthPath(pattern).c_str(), FindExInfoBasic, &data,
@@ -49,6 +53,10 @@ std::error_code Search(const std::wstring& pattern, OnEntry&& on_entry) {
   }
   std::error_code error;
   do {
+    if (stop.stop_requested()) {
+      ::FindClose(search);
+      return std::make_error_code(std::errc::operation_canceled);
+    }
     on_entry(data);
   } while (::FindNextFileW(search, &data));
   if (::GetLastError() != ERROR_NO_MORE_FILES) error = LastSystemError();
@@ -59,12 +67,15 @@ std::error_code Search(const std::wstring& pattern, OnEntry&& on_entry) {
 }  // namespace
 
 struct DirectoryReader::State {
+  std::stop_token stop;
   std::wstring mask;
   bool mask_valid = false;
   std::set<DirectoryId> read_before;
 };
 
-DirectoryReader::DirectoryReader(std::string_view mask) : state_(std::make_unique<State>()) {
+DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
+    : state_(std::make_unique<State>()) {
+  state_->stop = std::move(stop);
   const auto wide = WidenStrict(mask);
   state_->mask_valid = wide.has_value();
   if (wide) state_->mask = *wide;
@@ -87,17 +98,20 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   // pattern ending in the delimiter, which the search rejects: no files.
   std::error_code files_error;
   if (state_->mask_valid) {
-    files_error = Search(*directory + state_->mask, [&](const WIN32_FIND_DATAW& data) {
-      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) deliver(data, EntryKind::kFile);
-    });
+    files_error =
+        Search(*directory + state_->mask, state_->stop, [&](const WIN32_FIND_DATAW& data) {
+          if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            deliver(data, EntryKind::kFile);
+        });
   }
   const std::error_code directories_error =
-      Search(*directory + L"*", [&](const WIN32_FIND_DATAW& data) {
+      Search(*directory + L"*", state_->stop, [&](const WIN32_FIND_DATAW& data) {
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
             !IsDotOrDotDot(data.cFileName)) {
           deliver(data, EntryKind::kDirectory);
         }
       });
+  if (files_error == std::errc::operation_canceled) return files_error;
   return directories_error ? directories_error : files_error;
 }
 

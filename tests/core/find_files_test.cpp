@@ -45,7 +45,7 @@ TEST(FindFiles, ListsOwnFilesBeforeEachSubdirectoryDepthFirst) {
   BuildTree(tmp.path(), {"a.mp3", "notes.txt", "X/b.mp3", "X/b.ogg", "X/Y/c.mp3"});
   const auto result = FindFiles(tmp.path(), "*.mp3");
   EXPECT_EQ(Entries(result.paths), (Paths{tmp / "a.mp3", tmp / "X/b.mp3", tmp / "X/Y/c.mp3"}));
-  EXPECT_EQ(result.status_text, "3 files");
+  EXPECT_EQ(result.end, RunEnd::kCompleted);
 }
 
 TEST(FindFiles, PathsKeepTheStartDirectoryAsTyped) {
@@ -117,15 +117,8 @@ TEST(FindFiles, NoDirectoryOrNoMatchGivesZeroFiles) {
   for (const Case& c : cases) {
     const auto result = FindFiles(c.start, c.mask);
     EXPECT_TRUE(result.paths.empty()) << c.start << " " << c.mask;
-    EXPECT_EQ(result.status_text, "0 files");
+    EXPECT_EQ(result.end, RunEnd::kCompleted);
   }
-}
-
-TEST(FindFiles, StatusTextCountsWithoutGrouping) {
-  EXPECT_EQ(FilesStatusText(0), "0 files");
-  EXPECT_EQ(FilesStatusText(1), "1 files");
-  EXPECT_EQ(FilesStatusText(12), "12 files");
-  EXPECT_EQ(FilesStatusText(1234567), "1234567 files");
 }
 
 TEST(FindFiles, ListsEveryKindOfNonDirectoryEntry) {

@@ -246,26 +246,18 @@ TEST(RenameListedFiles, SecondRunOverTheSameListFindsEveryRenamedFileMissing) {
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.wav", "file:A"}, {"b.wav", "file:B"}}));
 }
 
-TEST(RenameListedFiles, ReadsTheCountOnceAndTheNewExtensionAfreshForEachFoundFile) {
+TEST(RenameListedFiles, ReadsTheNewExtensionAfreshForEachFoundFile) {
   TempDir tmp;
   BuildTree(tmp.path(), {"a.mp3=A", "c.mp3=C"});
-  std::vector<std::string> listed = {tmp / "a.mp3", tmp / "missing.mp3", tmp / "c.mp3"};
-  int count_reads = 0;
   int extension_reads = 0;
   Reports reports;
-  RenameListedFiles({
-      .entry_count =
-          [&] {
-            ++count_reads;
-            return listed.size();
-          },
-      .entry_at = [&](std::size_t i) { return listed[i]; },
-      .new_extension = [&] { return ".v" + std::to_string(++extension_reads); },
-      .set_status_text = [&](const std::string& text) { reports.push_back(text); },
-      .show_error = [&](const std::string& text) { reports.push_back(text); },
-      .show_message = [&](const std::string& text) { reports.push_back(text); },
-  });
-  EXPECT_EQ(count_reads, 1);
+  RenameListedFiles(
+      test::ListOf({tmp / "a.mp3", tmp / "missing.mp3", tmp / "c.mp3"}),
+      [&] { return ".v" + std::to_string(++extension_reads); },
+      [&](const RenameReport& report) {
+        reports.push_back(RenameReportText(report));
+        return AfterReport::kGoOn;
+      });
   EXPECT_EQ(extension_reads, 2);
   EXPECT_EQ(reports, (Reports{tmp / "a.v1 renamed OK", "File: " + tmp / "missing.mp3 not found",
                               tmp / "c.v2 renamed OK"}));

@@ -4,25 +4,38 @@
 #include <string>
 #include <vector>
 
+#include "core/file_list.h"
+#include "core/messages.h"
 #include "core/rename_files.h"
 
 namespace quelvar::test {
+
+// A FileList holding `paths` in order.
+inline core::FileList ListOf(const std::vector<std::string>& paths) {
+  core::FileList list;
+  for (const std::string& path : paths) list.Append(path, "");
+  return list;
+}
+
+// The kind of dialog or status a report reaches in the window: "status: ", "error: " (the error
+// dialog) or "message: " (the message box).
+inline std::string ReportLine(const core::RenameReport& report) {
+  const char* kind = report.outcome == core::RenameOutcome::kRenamed    ? "status: "
+                     : report.outcome == core::RenameOutcome::kNotFound ? "error: "
+                                                                        : "message: ";
+  return kind + core::RenameReportText(report);
+}
 
 // Each report as "status: TEXT", "error: TEXT" or "message: TEXT", in the order made.
 inline std::vector<std::string> RenameRecordingReports(const std::vector<std::string>& paths,
                                                        const std::string& new_extension) {
   std::vector<std::string> reports;
-  auto record = [&reports](const char* kind) {
-    return [&reports, kind](const std::string& text) { reports.push_back(kind + text); };
-  };
-  core::RenameListedFiles({
-      .entry_count = [&] { return paths.size(); },
-      .entry_at = [&](std::size_t i) { return paths[i]; },
-      .new_extension = [&] { return new_extension; },
-      .set_status_text = record("status: "),
-      .show_error = record("error: "),
-      .show_message = record("message: "),
-  });
+  core::RenameListedFiles(
+      ListOf(paths), [&] { return new_extension; },
+      [&reports](const core::RenameReport& report) {
+        reports.push_back(ReportLine(report));
+        return core::AfterReport::kGoOn;
+      });
   return reports;
 }
 

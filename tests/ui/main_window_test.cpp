@@ -1,6 +1,8 @@
 // The main window on the offscreen platform: layout, defaults, commands with their real dialogs,
 // the folder browser, the failure dialog of the application object.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,7 +40,11 @@ struct SeenDialog {
   QString title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString text;
+  Qt::TextFormat format = Qt::AutoText;
   QMessageBox::StandardButtons buttons;
+  QStringList other_buttons;  // the texts of buttons that are not standard ones
+  QString check_box;          // the tick box's text, if there is one
+  QString details;
   QString status_bar;
 };
 
@@ -48,10 +55,23 @@ QString StatusBarLabelText() {
   return {};
 }
 
-// Polls for modal message boxes while it lives, records each and presses `answer` on it.
+// The button of `box` whose text is `text`.
+QAbstractButton* ButtonNamed(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons()) {
+    if (button->text() == text) return button;
+  }
+  qFatal("no button %s", qPrintable(text));
+}
+
+// Polls for modal message boxes while it lives, records each and answers it: by default with
+// `answer`, or by whatever `answer_with` does to the box.
 class DialogAnswerer {
  public:
-  explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+  using Answer = std::function<void(QMessageBox*)>;
+
+  explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+      : DialogAnswerer([answer](QMessageBox* box) { box->button(answer)->click(); }) {}
+  explicit DialogAnswerer(Answer answer_with) : answer_with_(std::move(answer_with)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(5);
   }
@@ -61,12 +81,20 @@ class DialogAnswerer {
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    seen_.push_back({box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
-                     StatusBarLabelText()});
-    box->button(answer_)->click();
+    SeenDialog seen{box->windowTitle(),     box->icon(), box->text(), box->textFormat(),
+                    box->standardButtons(), {},          {},          box->detailedText(),
+                    StatusBarLabelText()};
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->standardButton(button) == QMessageBox::NoButton) {
+        seen.other_buttons << button->text();
+      }
+    }
+    if (box->checkBox() != nullptr) seen.check_box = box->checkBox()->text();
+    seen_.push_back(seen);
+    answer_with_(box);
   }
 
-  QMessageBox::StandardButton answer_;
+  Answer answer_with_;
   QTimer timer_;
   std::vector<SeenDialog> seen_;
 };
@@ -121,6 +149,18 @@ class MainWindowTest : public QObject {
   void Click(const char* button) {
     QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
   }
+  // Clicks `button` and waits until the command it starts has ended. A click within the
+  // double-click interval of the one that started the last command would be ignored, so it
+  // waits that long first.
+  void RunCommand(const char* button) {
+    const int since_last = last_command_.isValid() ? int(last_command_.elapsed()) : INT_MAX;
+    if (since_last <= QApplication::doubleClickInterval()) {
+      QTest::qWait(QApplication::doubleClickInterval() - since_last + 1);
+    }
+    last_command_.start();
+    Click(button);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+  }
   QStringList Listed() {
     QStringList out;
     auto* model = Control<QListView>("ListBox1")->model();
@@ -129,6 +169,7 @@ class MainWindowTest : public QObject {
   }
 
   std::unique_ptr<TForm1> form_;
+  QElapsedTimer last_command_;
 
  private slots:
   void init() {
@@ -293,7 +334,7 @@ class MainWindowTest : public QObject {
     TempDir tmp;
     BuildTree(tmp.path(), {"a.mp3", "X/b.MP3", "X/Y/c.mp3", "X/notes.txt", ".cache/d.mp3"});
     SetDirectory(tmp.path());
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(Listed(), (QStringList{QString::fromStdString(tmp / "a.mp3"),
                                     QString::fromStdString(tmp / "X/b.MP3"),
                                     QString::fromStdString(tmp / "X/Y/c.mp3")}));
@@ -301,17 +342,17 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(StatusBarLabelText(), QString("3 files"));
     // A second search replaces the list and the count.
     Control<QLineEdit>("EditFileMask")->setText("*.txt");
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp / "X/notes.txt")});
     QCOMPARE(form_->statusText(), QString("1 files"));
     SetDirectory(tmp / "missing");
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(Listed(), QStringList());
     QCOMPARE(form_->statusText(), QString("0 files"));
   }
 
   void findFilesWithAnEmptyDirectorySearchesNothing() {
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(Listed(), QStringList());
     QCOMPARE(form_->statusText(), QString("0 files"));
   }
@@ -321,7 +362,7 @@ class MainWindowTest : public QObject {
     BuildTree(tmp.path(), {"song.mp3=3", "song.mp4=4", "sub/gone.mp3=G"});
     SetDirectory(tmp.path());
     Control<QLineEdit>("EditFileMask")->setText("*.mp?");
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(form_->statusText(), QString("3 files"));
     const QStringList listed = Listed();
     QCOMPARE(listed.size(), 3);
@@ -332,7 +373,7 @@ class MainWindowTest : public QObject {
     const bool mp3_first = listed[0].endsWith(".mp3");
 
     DialogAnswerer answerer;
-    Click("Button2");
+    RunCommand("Button2");
     QCOMPARE(Listed(), listed);  // the list keeps the old paths
     QCOMPARE(answerer.seen().size(), std::size_t{2});
     const SeenDialog& refused = answerer.seen()[0];
@@ -340,6 +381,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(refused.icon, QMessageBox::NoIcon);
     QCOMPARE(refused.text, wav + " rename failed with error : File exists");
     QCOMPARE(refused.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(refused.format, Qt::PlainText);
+    QCOMPARE(refused.check_box, QString("Do not show again during this run"));
+    QCOMPARE(refused.other_buttons, QStringList{"Stop renaming"});
     // The success before it is on screen while the dialog is.
     QCOMPARE(refused.status_bar, wav + " renamed OK");
     const SeenDialog& missing = answerer.seen()[1];
@@ -347,6 +391,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(missing.icon, QMessageBox::Critical);
     QCOMPARE(missing.text, "File: " + listed[2] + " not found");
     QCOMPARE(missing.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(missing.format, Qt::PlainText);
+    QCOMPARE(missing.check_box, QString("Do not show again during this run"));
+    QCOMPARE(missing.other_buttons, QStringList{"Stop renaming"});
     QCOMPARE(form_->statusText(), wav + " renamed OK");
     QTRY_COMPARE(StatusBarLabelText(), wav + " renamed OK");
     const std::map<std::string, std::string> expected =
@@ -361,20 +408,108 @@ class MainWindowTest : public QObject {
   void renameOfAnEmptyListDoesNothing() {
     form_->setStatusText("before");
     DialogAnswerer answerer;
-    Click("Button2");
+    RunCommand("Button2");
     QCOMPARE(form_->statusText(), QString("before"));
     QVERIFY(answerer.seen().empty());
+  }
+
+  // Lists a tree in which a.mp3 will be refused (a.wav exists), b.mp3 will be gone, c.mp3 will
+  // be renamed, d.mp3 refused and e.mp3 gone, in the order the directory gives them.
+  void ListFailingFiles(TempDir& tmp) {
+    BuildTree(tmp.path(),
+              {"a.mp3=A", "a.wav=old", "b.mp3=B", "c.mp3=C", "d.mp3=D", "d.wav=old", "e.mp3=E"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    QCOMPARE(Listed().size(), 5);
+    std::remove((tmp / "b.mp3").c_str());
+    std::remove((tmp / "e.mp3").c_str());
+  }
+
+  void tickingTheBoxCollectsTheRestIntoOneBoxAtTheEnd() {
+    TempDir tmp;
+    ListFailingFiles(tmp);
+    const QStringList listed = Listed();
+    int shown_one_by_one = 0;
+    DialogAnswerer answerer([&](QMessageBox* box) {
+      if (box->checkBox() != nullptr) {
+        ++shown_one_by_one;
+        box->checkBox()->setChecked(true);
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    RunCommand("Button2");
+    QTRY_COMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(shown_one_by_one, 1);
+    // Each failure's exact text, in list order, after the first one.
+    QStringList expected;
+    for (const QString& path : listed) {
+      const QString name = path.section('/', -1);
+      const QString wav = path.chopped(4) + ".wav";
+      if (name == "b.mp3" || name == "e.mp3") expected << "File: " + path + " not found";
+      if (name == "a.mp3" || name == "d.mp3")
+        expected << wav + " rename failed with error : File exists";
+    }
+    QCOMPARE(answerer.seen()[0].text, expected[0]);
+    const SeenDialog& summary = answerer.seen()[1];
+    QCOMPARE(summary.title, QApplication::applicationName());
+    QCOMPARE(summary.text, QString("3 more files were not renamed."));
+    QCOMPARE(summary.details, expected.mid(1).join('\n'));
+    QCOMPARE(summary.check_box, QString());
+    QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"a.mp3", "file:A"},
+                                                                       {"a.wav", "file:old"},
+                                                                       {"c.wav", "file:C"},
+                                                                       {"d.mp3", "file:D"},
+                                                                       {"d.wav", "file:old"}}));
+  }
+
+  void stopRenamingInAFailureBoxEndsTheRunThere() {
+    TempDir tmp;
+    ListFailingFiles(tmp);
+    const QStringList listed = Listed();
+    DialogAnswerer answerer([](QMessageBox* box) { ButtonNamed(box, "Stop renaming")->click(); });
+    RunCommand("Button2");
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    // Everything up to the first failure is done, nothing after it is touched.
+    std::map<std::string, std::string> expected = {{"a.wav", "file:old"}, {"d.wav", "file:old"}};
+    bool stopped = false;
+    for (const QString& path : listed) {
+      const std::string name = path.section('/', -1).toStdString();
+      const std::string content(1, char(std::toupper(name[0])));
+      const bool fails = name != "c.mp3";
+      const bool gone = name == "b.mp3" || name == "e.mp3";
+      if (!gone)
+        expected[(stopped || fails) ? name : name.substr(0, 1) + ".wav"] = "file:" + content;
+      stopped = stopped || fails;
+    }
+    QCOMPARE(ReadTree(tmp.path()), expected);
+  }
+
+  void twoQuickClicksOnRenameStartOneRun() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    DialogAnswerer answerer;
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    QTest::mouseDClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    QTRY_VERIFY(!form_->busy());
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);  // still within it
+    QTRY_VERIFY(!form_->busy());
+    QTest::qWait(50);
+    QVERIFY(answerer.seen().empty());  // a second run would report both files not found
+    QCOMPARE(ReadTree(tmp.path()),
+             (std::map<std::string, std::string>{{"a.wav", "file:A"}, {"b.wav", "file:B"}}));
   }
 
   void namesThatAreNotUtf8AreShownReplacedAndRenamedByTheirBytes() {
     TempDir tmp;
     BuildTree(tmp.path(), {"caf\xe9.mp3=C"});
     SetDirectory(tmp.path());
-    Click("Button1");
+    RunCommand("Button1");
     QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp.path()) + "/caf\uFFFD.mp3"});
     QCOMPARE(form_->listedPaths().pathAt(0), tmp / "caf\xe9.mp3");
     DialogAnswerer answerer;
-    Click("Button2");
+    RunCommand("Button2");
     QVERIFY(answerer.seen().empty());
     QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"caf\xe9.wav", "file:C"}}));
   }

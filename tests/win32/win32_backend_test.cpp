@@ -150,7 +150,7 @@ TEST(Win32FindFiles, UsesBackslashesAndTheSystemsCaseInsensitiveMatching) {
   EXPECT_EQ(Sorted(found),
             Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
   EXPECT_EQ(found.back(), tmp / "Sub\\deep.mp3");  // own files before the subdirectory's
-  EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").status_text, "3 files");
+  EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").paths.size(), 3u);
 }
 
 TEST(Win32FindFiles, StarDotStarMatchesEveryNameAndTheEmptyMaskNone) {

@@ -1,0 +1,37 @@
+#include "core/messages.h"
+
+namespace quelvar::core {
+
+std::string FilesStatusText(std::size_t count) { return std::to_string(count) + " files"; }
+
+std::string StoppedSearchStatusText(std::size_t count) {
+  return FilesStatusText(count) + " (search stopped)";
+}
+
+std::string SearchingStatusText(std::size_t count) {
+  return "Searching\u2026 " + GroupedCount(count) + " files";
+}
+
+std::string GroupedCount(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string RenameReportText(const RenameReport& report) {
+  switch (report.outcome) {
+    case RenameOutcome::kRenamed:
+      return report.new_path + " renamed OK";
+    case RenameOutcome::kNotFound:
+      return "File: " + report.old_path + " not found";
+    case RenameOutcome::kRefused:
+      break;
+  }
+  return report.new_path + " rename failed with error : " + report.error.message();
+}
+
+}  // namespace quelvar::core

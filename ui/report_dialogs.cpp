@@ -1,0 +1,69 @@
+#include "ui/report_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quelvar::ui {
+namespace {
+
+// Paths and system messages are never taken for markup: a file may well be named "<b>x.mp3".
+void SetPlainText(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+}
+
+void ConfigureAs(QMessageBox& box, FailureKind kind) {
+  if (kind == FailureKind::kNotFound) {
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QApplication::tr("Error"));
+  } else {
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QApplication::applicationName());
+  }
+}
+
+}  // namespace
+
+void ShowErrorDialog(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QApplication::tr("Error"), QString(), QMessageBox::Ok,
+                  parent);
+  SetPlainText(box, text);
+  box.exec();
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok,
+                  parent);
+  SetPlainText(box, text);
+  box.exec();
+}
+
+FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& text) {
+  QMessageBox box(parent);
+  ConfigureAs(box, kind);
+  SetPlainText(box, text);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  QPushButton* stop = box.addButton(QApplication::tr("Stop renaming"), QMessageBox::ActionRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);  // Esc and the close box go on, as OK does
+  auto* hide_the_rest = new QCheckBox(QApplication::tr("Do not show again during this run"));
+  box.setCheckBox(hide_the_rest);
+  box.exec();
+  return {.stop_renaming = box.clickedButton() == stop,
+          .hide_the_rest = hide_the_rest->isChecked()};
+}
+
+void ShowCollectedFailures(QWidget* parent, const QStringList& texts) {
+  const QString summary =
+      texts.size() == 1 ? QApplication::tr("1 more file was not renamed.")
+                        : QApplication::tr("%1 more files were not renamed.").arg(texts.size());
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), QString(), QMessageBox::Ok,
+                  parent);
+  SetPlainText(box, summary);
+  box.setDetailedText(texts.join('\n'));
+  box.exec();
+}
+
+}  // namespace quelvar::ui

@@ -1,0 +1,41 @@
+// The dialogs that report outcomes: the error dialog, the message box, and the choices a rename
+// run offers when files fail.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quelvar::ui {
+
+// The error dialog: "Error", the error icon, `text` as plain text, one OK button. Returns once it
+// is dismissed (OK, Enter, Esc or the close box).
+void ShowErrorDialog(QWidget* parent, const QString& text);
+
+// The message box: titled with the application name, no icon, `text` as plain text, one OK
+// button. Returns once it is dismissed.
+void ShowMessageBox(QWidget* parent, const QString& text);
+
+enum class FailureKind {
+  kNotFound,  // shown in the error dialog
+  kRefused,   // shown in the message box
+};
+
+// What the user chose in the dialog of one failed file.
+struct FailureChoice {
+  bool stop_renaming = false;  // "Stop renaming": end the run at this file
+  bool hide_the_rest = false;  // "Do not show again during this run" was ticked
+};
+
+// The error dialog or the message box for one file of a rename run, with two additions: the tick
+// box "Do not show again during this run" and the button "Stop renaming". OK, Enter, Esc and the
+// close box all mean "go on".
+FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& text);
+
+// One box, titled with the application name, that lists the failures collected after the tick
+// box was ticked: their count in the text, each report's exact text in order in the details
+// area, where it can be selected and copied. Returns once it is dismissed.
+void ShowCollectedFailures(QWidget* parent, const QStringList& texts);
+
+}  // namespace quelvar::ui
