@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks the Find files walk against GNU find and fd on deterministic trees, and the Rename
-# command against Debian's rename (perl) and a plain loop of renameat2 calls; and both commands
-# through the window (offscreen) against the core alone.
+# command against Debian's rename (perl) and a plain loop of renameat2 calls, each also with the
+# stop token and progress callback the window hands in (--progress); and both commands through
+# the window (offscreen) against the core alone, with the event loop's latency meanwhile.
 # Usage: bench/run.sh [find|rename|ui|all]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,6 +75,7 @@ bench_find() {
   echo "== find: tree $name"
   race "$out/find-$name.txt" "${RUNS:-10}" \
     quelvar-bench "$bin/quelvar-bench find $dir '*.mp3'" \
+    "quelvar-bench --progress" "$bin/quelvar-bench --progress find $dir '*.mp3'" \
     "GNU find" "find $dir -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
     fdfind "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $dir"
   local listed bytes empty_kib full_kib
@@ -105,6 +107,7 @@ bench_rename() {
     "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
     "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
     quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt" \
+    "quelvar-bench --progress" "$bin/quelvar-bench --progress rename .wav <$out/rename-mp3.txt && $bin/quelvar-bench --progress rename .mp3 <$out/rename-wav.txt" \
     file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
 }
 

@@ -119,7 +119,8 @@ int BenchFind(const std::string& dir, const std::string& mask, int runs) {
   for (int row = 0; row < model.rowCount(); ++row) text += model.pathAt(row).size();
   const quelvar::core::FindResult result = quelvar::core::FindFiles(dir, mask);
   const double overhead =
-      (static_cast<double>(result.paths.MemoryUsed()) - static_cast<double>(text)) / count;
+      (static_cast<double>(result.paths.MemoryUsed()) - static_cast<double>(text)) /
+      static_cast<double>(count);
   std::printf("paths %zu\ncore walk median %.1f ms\nwindow click-to-painted median %.1f ms\n",
               count, Median(core), Median(window));
   std::printf("ratio %.2f\nmodel bytes per path beyond its text %.1f\n",

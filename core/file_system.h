@@ -22,9 +22,12 @@ bool HasPathSeparator(std::string_view text);
 // access, too long) is not an existing file.
 bool IsExistingFile(const std::string& path);
 
-// Renames `from` to `to` without ever replacing an existing entry of `to`, also a broken link.
+// Renames `from` to `to` without replacing an existing entry of `to`, also a broken link.
 // Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with both
-// paths as they were.
+// paths as they were. Where the file system has an atomic no-replace rename or hard links this
+// holds against every other process too; where it has neither (FAT and exFAT through FUSE), the
+// POSIX backend looks, then renames, and an entry that another process creates under `to` in
+// the moment between the two can be replaced.
 std::error_code RenameNoReplace(const std::string& from, const std::string& to);
 
 enum class EntryKind {

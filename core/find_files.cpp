@@ -1,5 +1,6 @@
 #include "core/find_files.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,8 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
     });
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
     meter.Update(list.size());
-    for (auto it = subdirectories.rbegin(); it != subdirectories.rend(); ++it) {
-      pending.push_back(std::move(*it));
-    }
+    pending.insert(pending.end(), std::make_move_iterator(subdirectories.rbegin()),
+                   std::make_move_iterator(subdirectories.rend()));
   }
   return RunEnd::kCompleted;
 }

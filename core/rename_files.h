@@ -38,8 +38,9 @@ enum class AfterReport { kGoOn, kStop };
 // shows a dialog returns once it is dismissed.
 using RenameReporter = std::function<AfterReport(const RenameReport& report)>;
 
-// Renames every file of `list`, in list order, to its path with the new extension, never
-// replacing an existing file. `new_extension` is read afresh for each file found. A path that
+// Renames every file of `list`, in list order, to its path with the new extension, without
+// replacing an existing file (see RenameNoReplace for the file systems where that cannot be
+// atomic). `new_extension` is read afresh for each file found. A path that
 // names no existing file is reported kNotFound; a refused rename is reported kRefused with the
 // system's error (EEXIST when the new path exists). A new extension holding a path delimiter or
 // NUL is refused with EINVAL, since the file would move to another directory; a new path equal

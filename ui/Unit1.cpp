@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget* parent)
       status_label_(new QLabel(this)),
       progress_bar_(new QProgressBar(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
-      worker_status_(this, [this](std::string text) { setStatusText(FromBytes(text)); }),
+      worker_status_(this, [this](const std::string& text) { setStatusText(FromBytes(text)); }),
       worker_count_(this, [this](std::size_t count) {
         if (running_ == Running::kFindFiles) {
           setStatusText(FromBytes(core::SearchingStatusText(count)));
@@ -187,12 +187,13 @@ void TForm1::FindFiles() {
   command_.start(
       Button1,
       [this, run](std::stop_token stop) {
-        run->result = core::FindFiles(run->directory, run->mask, ProgressFor(stop, worker_count_));
+        run->result =
+            core::FindFiles(run->directory, run->mask, ProgressFor(std::move(stop), worker_count_));
       },
-      [this, run](std::exception_ptr failure) { FinishFindFiles(*run, failure); });
+      [this, run](const std::exception_ptr& failure) { FinishFindFiles(*run, failure); });
 }
 
-void TForm1::FinishFindFiles(FindRun& run, std::exception_ptr failure) {
+void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
   worker_count_.Flush();
   showRunning(Running::kNothing);
   if (failure) {
@@ -233,7 +234,7 @@ void TForm1::RenameListedFiles() {
             [&](const core::RenameReport& report) { return ReportFromWorker(*run, report, stop); },
             ProgressFor(stop, worker_count_));
       },
-      [this, run](std::exception_ptr failure) { FinishRename(*run, failure); });
+      [this, run](const std::exception_ptr& failure) { FinishRename(*run, failure); });
 }
 
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
@@ -249,7 +250,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   }
   const FailureKind kind = report.outcome == core::RenameOutcome::kNotFound ? FailureKind::kNotFound
                                                                             : FailureKind::kRefused;
-  const FailureChoice choice = AskFromWorker<FailureChoice>(
+  const auto choice = AskFromWorker<FailureChoice>(
       this, stop,
       [this, kind, text = FromBytes(text)] {
         worker_status_.Flush();  // the success before this failure is on screen meanwhile
@@ -261,7 +262,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   return choice.stop_renaming ? core::AfterReport::kStop : core::AfterReport::kGoOn;
 }
 
-void TForm1::FinishRename(RenameRun& run, std::exception_ptr failure) {
+void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   worker_status_.Flush();
   showRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {

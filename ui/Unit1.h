@@ -64,8 +64,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   // whether to go on.
   core::AfterReport ReportFromWorker(RenameRun& run, const core::RenameReport& report,
                                      const std::stop_token& stop);
-  void FinishFindFiles(FindRun& run, std::exception_ptr failure);
-  void FinishRename(RenameRun& run, std::exception_ptr failure);
+  void FinishFindFiles(FindRun& run, const std::exception_ptr& failure);
+  void FinishRename(RenameRun& run, const std::exception_ptr& failure);
 
   enum class Running { kNothing, kFindFiles, kRename };
   void showRunning(Running running, std::size_t total = 0);

@@ -41,7 +41,7 @@ bool BackgroundCommand::withinDoubleClickOfStart(const QObject* button) const {
          started_.elapsed() < QApplication::doubleClickInterval();
 }
 
-void BackgroundCommand::finish(std::exception_ptr failure) {
+void BackgroundCommand::finish(const std::exception_ptr& failure) {
   worker_.join();
   running_ = false;
   // `done` may start the next command, which replaces done_.

@@ -23,7 +23,7 @@ class BackgroundCommand : public QObject {
  public:
   using Work = std::function<void(std::stop_token)>;
   // Gets what escaped the work, or nothing.
-  using Done = std::function<void(std::exception_ptr failure)>;
+  using Done = std::function<void(const std::exception_ptr& failure)>;
 
   explicit BackgroundCommand(QObject* parent = nullptr);
   ~BackgroundCommand() override;
@@ -42,7 +42,7 @@ class BackgroundCommand : public QObject {
   bool withinDoubleClickOfStart(const QObject* button) const;
 
  private:
-  void finish(std::exception_ptr failure);
+  void finish(const std::exception_ptr& failure);
 
   std::jthread worker_;
   Done done_;

@@ -9,7 +9,7 @@ namespace quelvar::ui {
 namespace {
 
 // The failure's message; empty for an Abort.
-QString MessageOf(std::exception_ptr failure) {
+QString MessageOf(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const Abort&) {
@@ -34,7 +34,7 @@ QString FailureText(const QString& message) {
              "state.\nPress Cancel to end the program.");
 }
 
-void ReportFailure(std::exception_ptr failure) {
+void ReportFailure(const std::exception_ptr& failure) {
   const QString message = MessageOf(failure);
   if (message.isEmpty()) return;
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), FailureText(message),

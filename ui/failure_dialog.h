@@ -19,7 +19,7 @@ QString FailureText(const QString& message);
 // Shows `failure` in a modal dialog titled with the application name, with the error icon and
 // the buttons OK and Cancel. Returns when the user presses OK; Cancel, Esc and the close box end
 // the program at once with exit code 0. An Abort shows nothing and returns.
-void ReportFailure(std::exception_ptr failure);
+void ReportFailure(const std::exception_ptr& failure);
 
 // Runs a command handler, reporting whatever escapes it. Handlers run under this guard so that a
 // failure never unwinds through the toolkit's own code, which is not built for exceptions.

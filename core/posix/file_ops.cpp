@@ -18,8 +18,8 @@ bool IsUnsupported(int code) {
 }
 
 // For file systems that take neither the no-replace flag nor hard links (FAT through FUSE): look,
-// then rename, as mv does. The kernel has just reported the new name free, so the window in which
-// another process could create it is the narrowest such a file system allows.
+// then rename, as mv does. This is not atomic: a file that another process creates under the new
+// name between the look and the rename is replaced.
 std::error_code CheckThenRename(const char* from, const char* to) {
   struct stat st {};
   if (::lstat(to, &st) == 0) return SystemError(EEXIST);

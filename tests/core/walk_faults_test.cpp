@@ -125,7 +125,8 @@ DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
     if (std::regex_search(line, m, open_call)) {
       trace.opened_directories.insert(m[2]);
       open_fds.insert(m[1]);
-      trace.most_open_at_once = std::max<int>(trace.most_open_at_once, open_fds.size());
+      trace.most_open_at_once =
+          std::max(trace.most_open_at_once, static_cast<int>(open_fds.size()));
     } else if (std::regex_search(line, m, close_call)) {
       open_fds.erase(m[1]);
     }

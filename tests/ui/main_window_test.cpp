@@ -139,9 +139,9 @@ class MainWindowTest : public QObject {
     return control;
   }
   QRect ClientGeometry(QWidget* control) {
-    return QRect(control->mapTo(form_.get(), QPoint(0, 0)) -
-                     QPoint(0, Control<QMenuBar>("MainMenu1")->height()),
-                 control->size());
+    return {control->mapTo(form_.get(), QPoint(0, 0)) -
+                QPoint(0, Control<QMenuBar>("MainMenu1")->height()),
+            control->size()};
   }
   void SetDirectory(const std::string& dir) {
     Control<QLineEdit>("DirectoryEdit1")->setText(QString::fromUtf8(dir.c_str()));
@@ -239,7 +239,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    QWidget* control = Control<QWidget>(qPrintable(name));
+    auto* control = Control<QWidget>(qPrintable(name));
     const QRect actual = ClientGeometry(control);
     if (auto* label = qobject_cast<QLabel*>(control)) {
       // Labels size themselves to their text in the metric-compatible face: the position is

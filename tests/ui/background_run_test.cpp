@@ -1,0 +1,257 @@
+// Find files and Rename on a worker, with the file system slowed for real: this suite runs under
+// strace, which delays every getdents64 and renameat2 call (tests/CMakeLists.txt). The window
+// must keep its event loop running, show the command's progress, stop when asked, and leave the
+// list and the tree exactly as far as the command got.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "core/find_files.h"
+#include "tests/support/temp_tree.h"
+#include "ui/Unit1.h"
+#include "ui/directory_edit.h"
+#include "ui/path_list_model.h"
+
+using quelvar::test::BuildTree;
+using quelvar::test::Entries;
+using quelvar::test::ReadTree;
+using quelvar::test::TempDir;
+using quelvar::ui::TForm1;
+
+namespace {
+
+// Watches the window from its own event loop every 10 ms while it lives: counts its ticks and
+// records what the status bar showed and whether a control that must stay disabled was enabled.
+class Watcher {
+ public:
+  Watcher(TForm1& form, QWidget* must_stay_disabled) {
+    QObject::connect(&timer_, &QTimer::timeout, [&form, must_stay_disabled, this] {
+      ++ticks_;
+      if (statuses_.isEmpty() || statuses_.back() != form.statusText()) {
+        statuses_ << form.statusText();
+      }
+      if (form.busy() && must_stay_disabled->isEnabled()) enabled_while_busy_ = true;
+    });
+    timer_.start(10);
+  }
+  int ticks() const { return ticks_; }
+  const QStringList& statuses() const { return statuses_; }
+  bool enabledWhileBusy() const { return enabled_while_busy_; }
+
+ private:
+  QTimer timer_;
+  int ticks_ = 0;
+  QStringList statuses_;
+  bool enabled_while_busy_ = false;
+};
+
+// The count in "Searching… N files", or -1.
+int SearchingCount(const QString& status) {
+  static const QString prefix = QString::fromUtf8("Searching\u2026 ");
+  if (!status.startsWith(prefix) || !status.endsWith(" files")) return -1;
+  return status.mid(prefix.size()).chopped(6).remove(',').toInt();
+}
+
+}  // namespace
+
+class BackgroundRunTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+  QStringList Listed() {
+    QStringList out;
+    const auto& model = form_->listedPaths();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      out << QString::fromStdString(std::string(model.pathAt(row)));
+    }
+    return out;
+  }
+  void Click(const char* button) {
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+  }
+  // Past the double-click interval of the click that started the command, a click is a Stop.
+  void WaitOutTheDoubleClick() { QTest::qWait(QApplication::doubleClickInterval() + 10); }
+  void SetFields(const std::string& dir, const QString& mask) {
+    Control<QLineEdit>("DirectoryEdit1")->setText(QString::fromStdString(dir));
+    Control<QLineEdit>("EditFileMask")->setText(mask);
+  }
+  void VerifyIdleLook() {
+    QCOMPARE(Control<QPushButton>("Button1")->text(), QString("Find files"));
+    QCOMPARE(Control<QPushButton>("Button2")->text(), QString("Rename"));
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+    QVERIFY(Control<QPushButton>("Button2")->isEnabled());
+    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
+      QVERIFY(!Control<QLineEdit>(field)->isReadOnly());
+    }
+    QVERIFY(!Control<QProgressBar>("Progress")->isVisible());
+  }
+
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    if (qEnvironmentVariableIsEmpty("QUELVAR_SLOWED")) {
+      QSKIP("runs only with the file system slowed by strace (ctest BackgroundRuns.*)");
+    }
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void findFilesRunsBesideTheWindowAndStops() {
+    TempDir tmp;
+    std::vector<std::string> items;
+    for (int d = 0; d < 60; ++d) {
+      items.push_back("d" + std::to_string(d) + "/a.mp3");
+      items.push_back("d" + std::to_string(d) + "/b.mp3");
+    }
+    BuildTree(tmp.path(), items);
+    QStringList full;
+    for (const std::string& path : Entries(quelvar::core::FindFiles(tmp.path(), "*.mp3").paths)) {
+      full << QString::fromStdString(path);
+    }
+    QCOMPARE(full.size(), 120);
+    SetFields(tmp.path(), "*.mp3");
+    Watcher watcher(*form_, Control<QPushButton>("Button2"));
+
+    Click("Button1");
+    QVERIFY(form_->busy());
+    QCOMPARE(Control<QPushButton>("Button1")->text(), QString("Stop"));
+    QVERIFY(!Control<QPushButton>("Button2")->isEnabled());
+    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
+      QVERIFY(Control<QLineEdit>(field)->isReadOnly());
+    }
+    QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->browseButton()->isEnabled());
+    QVERIFY(Control<QProgressBar>("Progress")->isVisible());
+    QCOMPARE(Control<QProgressBar>("Progress")->maximum(), 0);  // busy, no end known
+    // The live count grows while the walk runs.
+    QTRY_VERIFY(SearchingCount(form_->statusText()) >= 4);
+    WaitOutTheDoubleClick();
+    const int before_stop = SearchingCount(form_->statusText());
+    QElapsedTimer stopping;
+    stopping.start();
+    Click("Button1");
+    QTRY_VERIFY(!form_->busy());
+    qInfo("the walk ended %lld ms after Stop", stopping.elapsed());
+
+    const QStringList listed = Listed();
+    QVERIFY2(listed.size() >= before_stop && listed.size() < full.size(),
+             qPrintable(QString::number(listed.size())));
+    QCOMPARE(listed, full.mid(0, listed.size()));  // a prefix, in the same order
+    QCOMPARE(form_->statusText(), QString("%1 files (search stopped)").arg(listed.size()));
+    QVERIFY(!watcher.enabledWhileBusy());
+    QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
+    int grew = 0;
+    for (const QString& status : watcher.statuses()) grew += SearchingCount(status) > 0 ? 1 : 0;
+    QVERIFY2(grew >= 2, qPrintable(watcher.statuses().join(" | ")));
+    VerifyIdleLook();
+
+    // Esc in the window stops the next search, which replaces the list.
+    Control<QLineEdit>("EditFileMask")->setText("b.mp3");
+    Click("Button1");
+    QTRY_VERIFY(SearchingCount(form_->statusText()) >= 2);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!form_->busy());
+    const QStringList second = Listed();
+    QVERIFY(!second.isEmpty() && second.size() < 60);
+    for (const QString& path : second) QVERIFY2(path.endsWith("/b.mp3"), qPrintable(path));
+    QCOMPARE(form_->statusText(), QString("%1 files (search stopped)").arg(second.size()));
+  }
+
+  void renameRunsBesideTheWindowAndStopsAfterTheFileUnderWay() {
+    TempDir tmp;
+    std::vector<std::string> items;
+    for (int f = 0; f < 40; ++f)
+      items.push_back("f" + std::to_string(f) + ".mp3=" + std::to_string(f));
+    BuildTree(tmp.path(), items);
+    SetFields(tmp.path(), "*.mp3");
+    Click("Button1");
+    QTRY_VERIFY(!form_->busy());
+    const QStringList listed = Listed();
+    QCOMPARE(listed.size(), 40);
+    WaitOutTheDoubleClick();
+    Watcher watcher(*form_, Control<QPushButton>("Button1"));
+
+    Click("Button2");
+    QCOMPARE(Control<QPushButton>("Button2")->text(), QString("Stop"));
+    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());
+    auto* progress = Control<QProgressBar>("Progress");
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), 40);
+    QTRY_VERIFY(progress->value() >= 1);
+    QTRY_VERIFY(form_->statusText().endsWith(" renamed OK"));
+    WaitOutTheDoubleClick();
+    Click("Button2");
+    QTRY_VERIFY(!form_->busy());
+
+    // Exactly the first k listed files carry the new name, the status names the k-th, and
+    // every later file is untouched.
+    const auto tree = ReadTree(tmp.path());
+    int renamed = 0;
+    while (renamed < listed.size() &&
+           tree.count(listed[renamed].section('/', -1).chopped(4).toStdString() + ".wav") == 1) {
+      ++renamed;
+    }
+    QVERIFY2(renamed > 0 && renamed < 40, qPrintable(QString::number(renamed)));
+    std::map<std::string, std::string> expected;
+    for (int i = 0; i < listed.size(); ++i) {
+      const std::string name = listed[i].section('/', -1).toStdString();
+      const std::string content = "file:" + name.substr(1, name.size() - 5);
+      expected[i < renamed ? name.substr(0, name.size() - 4) + ".wav" : name] = content;
+    }
+    QCOMPARE(tree, expected);
+    QCOMPARE(form_->statusText(), listed[renamed - 1].chopped(4) + ".wav renamed OK");
+    QVERIFY(!watcher.enabledWhileBusy());
+    QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
+    VerifyIdleLook();
+  }
+
+  void closingDuringARenameStopsItThenCloses() {
+    TempDir tmp;
+    std::vector<std::string> items;
+    for (int f = 0; f < 40; ++f) items.push_back("f" + std::to_string(f) + ".mp3");
+    BuildTree(tmp.path(), items);
+    SetFields(tmp.path(), "*.mp3");
+    Click("Button1");
+    QTRY_VERIFY(!form_->busy());
+    WaitOutTheDoubleClick();
+    Click("Button2");
+    QTRY_VERIFY(form_->statusText().endsWith(" renamed OK"));
+    QVERIFY(!form_->close());  // not yet: the run stops first
+    QVERIFY(form_->isVisible());
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->busy());
+    int wavs = 0;
+    for (const auto& [name, content] : ReadTree(tmp.path())) wavs += name.ends_with(".wav") ? 1 : 0;
+    QVERIFY2(wavs > 0 && wavs < 40, qPrintable(QString::number(wavs)));
+  }
+};
+
+int main(int argc, char** argv) {
+  quelvar::app::Application application(argc, argv);
+  application.setApplicationName("quelvar");
+  BackgroundRunTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "background_run_test.moc"
