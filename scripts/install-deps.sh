@@ -11,8 +11,8 @@ packages=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   dosfstools fusefat fuse3
   xvfb xauth fonts-liberation
-  # tooling: formatting, fuzzing
-  clang clang-format libclang-rt-14-dev
+  # tooling: formatting, static checks, fuzzing
+  clang clang-format clang-tidy libclang-rt-14-dev
   # packaging
   dpkg-dev desktop-file-utils file binutils
   # the Windows backend, cross-built and tested under wine

@@ -67,6 +67,7 @@ struct TForm1::RenameRun {
   // The field is read-only while the run lasts, so the text taken at its start is what every
   // read of the field gives.
   std::string new_extension;
+  std::size_t reported = 0;  // files reported so far
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
 };
@@ -240,6 +241,7 @@ void TForm1::RenameListedFiles() {
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
                                            const std::stop_token& stop) {
   std::string text = core::RenameReportText(report);
+  ++run.reported;
   if (report.outcome == core::RenameOutcome::kRenamed) {
     worker_status_.Set(std::move(text));
     return core::AfterReport::kGoOn;
@@ -250,10 +252,12 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   }
   const FailureKind kind = report.outcome == core::RenameOutcome::kNotFound ? FailureKind::kNotFound
                                                                             : FailureKind::kRefused;
+  worker_count_.Set(run.reported);  // the bar stands at this file while its box is open
   const auto choice = AskFromWorker<FailureChoice>(
       this, stop,
       [this, kind, text = FromBytes(text)] {
         worker_status_.Flush();  // the success before this failure is on screen meanwhile
+        worker_count_.Flush();
         showStatusText();
         return ShowRunFailure(this, kind, text);
       },

@@ -45,10 +45,10 @@ FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& t
   ConfigureAs(box, kind);
   SetPlainText(box, text);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
-  QPushButton* stop = box.addButton(QApplication::tr("Stop renaming"), QMessageBox::ActionRole);
+  QPushButton* stop = box.addButton(QApplication::tr("&Stop renaming"), QMessageBox::ActionRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);  // Esc and the close box go on, as OK does
-  auto* hide_the_rest = new QCheckBox(QApplication::tr("Do not show again during this run"));
+  auto* hide_the_rest = new QCheckBox(QApplication::tr("&Do not show again during this run"));
   box.setCheckBox(hide_the_rest);
   box.exec();
   return {.stop_renaming = box.clickedButton() == stop,

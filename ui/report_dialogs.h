@@ -29,8 +29,8 @@ struct FailureChoice {
 };
 
 // The error dialog or the message box for one file of a rename run, with two additions: the tick
-// box "Do not show again during this run" and the button "Stop renaming". OK, Enter, Esc and the
-// close box all mean "go on".
+// box "Do not show again during this run" and the button "Stop renaming", each with an access key
+// (Alt+D, Alt+S). OK, Enter, Esc and the close box all mean "go on".
 FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& text);
 
 // One box, titled with the application name, that lists the failures collected after the tick

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -80,7 +81,10 @@ class DialogAnswerer {
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
+    // A box is answered once, also when the answer takes a while (a mnemonic clicks after a
+    // short animation).
+    if (box == nullptr || !box->isVisible() || box == answering_) return;
+    answering_ = box;
     SeenDialog seen{box->windowTitle(),     box->icon(), box->text(), box->textFormat(),
                     box->standardButtons(), {},          {},          box->detailedText(),
                     StatusBarLabelText()};
@@ -95,6 +99,7 @@ class DialogAnswerer {
   }
 
   Answer answer_with_;
+  QPointer<QMessageBox> answering_;
   QTimer timer_;
   std::vector<SeenDialog> seen_;
 };
@@ -382,8 +387,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(refused.text, wav + " rename failed with error : File exists");
     QCOMPARE(refused.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(refused.format, Qt::PlainText);
-    QCOMPARE(refused.check_box, QString("Do not show again during this run"));
-    QCOMPARE(refused.other_buttons, QStringList{"Stop renaming"});
+    QCOMPARE(refused.check_box, QString("&Do not show again during this run"));
+    QCOMPARE(refused.other_buttons, QStringList{"&Stop renaming"});
     // The success before it is on screen while the dialog is.
     QCOMPARE(refused.status_bar, wav + " renamed OK");
     const SeenDialog& missing = answerer.seen()[1];
@@ -392,8 +397,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(missing.text, "File: " + listed[2] + " not found");
     QCOMPARE(missing.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(missing.format, Qt::PlainText);
-    QCOMPARE(missing.check_box, QString("Do not show again during this run"));
-    QCOMPARE(missing.other_buttons, QStringList{"Stop renaming"});
+    QCOMPARE(missing.check_box, QString("&Do not show again during this run"));
+    QCOMPARE(missing.other_buttons, QStringList{"&Stop renaming"});
     QCOMPARE(form_->statusText(), wav + " renamed OK");
     QTRY_COMPARE(StatusBarLabelText(), wav + " renamed OK");
     const std::map<std::string, std::string> expected =
@@ -430,16 +435,21 @@ class MainWindowTest : public QObject {
     ListFailingFiles(tmp);
     const QStringList listed = Listed();
     int shown_one_by_one = 0;
+    // The keyboard alone: Alt+D ticks the box, Enter goes on.
+    bool ticked = false;
     DialogAnswerer answerer([&](QMessageBox* box) {
+      QApplication::setActiveWindow(box);
       if (box->checkBox() != nullptr) {
         ++shown_one_by_one;
-        box->checkBox()->setChecked(true);
+        QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+        ticked = QTest::qWaitFor([box] { return box->checkBox()->isChecked(); });
       }
-      box->button(QMessageBox::Ok)->click();
+      QTest::keyClick(box, Qt::Key_Return);
     });
     RunCommand("Button2");
     QTRY_COMPARE(answerer.seen().size(), std::size_t{2});
     QCOMPARE(shown_one_by_one, 1);
+    QVERIFY(ticked);
     // Each failure's exact text, in list order, after the first one.
     QStringList expected;
     for (const QString& path : listed) {
@@ -466,7 +476,11 @@ class MainWindowTest : public QObject {
     TempDir tmp;
     ListFailingFiles(tmp);
     const QStringList listed = Listed();
-    DialogAnswerer answerer([](QMessageBox* box) { ButtonNamed(box, "Stop renaming")->click(); });
+    DialogAnswerer answerer([](QMessageBox* box) {
+      QApplication::setActiveWindow(box);
+      ButtonNamed(box, "&Stop renaming");  // it is there
+      QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    });
     RunCommand("Button2");
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     // Everything up to the first failure is done, nothing after it is touched.
