@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -164,6 +165,8 @@ int BenchRename(const std::string& dir, int runs) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The runs follow each other at once; none is the second half of a double click.
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "find" && (argc == 4 || argc == 5)) {
     return BenchFind(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 5);

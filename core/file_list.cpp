@@ -12,6 +12,10 @@ void FileList::Append(std::string_view directory, std::string_view name) {
   }
   blocks_.back().append(directory).append(name);
   ends_.push_back(block_starts_.back() + blocks_.back().size());
+  if (length > longest_size_) {
+    longest_size_ = length;
+    longest_ = ends_.size() - 1;
+  }
 }
 
 std::string_view FileList::operator[](std::size_t index) const {

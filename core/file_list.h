@@ -27,6 +27,10 @@ class FileList {
   // The entry at `index`; valid until the list is next changed. `index` must be below size().
   std::string_view operator[](std::size_t index) const;
 
+  // The position of the longest entry by byte count (the first of equals); 0 when empty. The
+  // window measures that entry once to size every row.
+  std::size_t LongestEntry() const { return longest_; }
+
   // Bytes held by the list, including spare capacity.
   std::size_t MemoryUsed() const;
 
@@ -36,6 +40,8 @@ class FileList {
   std::vector<std::string> blocks_;
   std::vector<std::uint64_t> block_starts_;  // block_starts_[b] is where block b begins
   std::vector<std::uint64_t> ends_;          // ends_[i] is where entry i stops
+  std::size_t longest_ = 0;
+  std::size_t longest_size_ = 0;
 };
 
 }  // namespace quelvar::core

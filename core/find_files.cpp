@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t kFilesPerUpdate = 1024;
 
 // Appends to `list` the matching files at or below `directory`; returns kStopped when a stop
-// request ended the walk.
+// request ended the walk. `start_error` gets the error of reading `directory` itself.
 RunEnd CollectFiles(FileList& list, std::string directory, const std::string& mask,
-                    const Progress& progress) {
+                    const Progress& progress, std::error_code& start_error) {
   if (directory.empty()) return RunEnd::kCompleted;
   const char delimiter = PathDelimiter();
   ProgressMeter meter(progress);
@@ -26,6 +26,7 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
   if (directory.back() != delimiter) directory += delimiter;
   std::vector<std::string> pending{std::move(directory)};
   std::vector<std::string> subdirectories;
+  bool first = true;
   while (!pending.empty()) {
     if (meter.StopRequested()) return RunEnd::kStopped;
     const std::string dir = std::move(pending.back());
@@ -43,6 +44,8 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
       }
     });
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
+    if (first) start_error = error;
+    first = false;
     meter.Update(list.size());
     pending.insert(pending.end(), std::make_move_iterator(subdirectories.rbegin()),
                    std::make_move_iterator(subdirectories.rend()));
@@ -55,7 +58,7 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
                      const Progress& progress) {
   FindResult result;
-  result.end = CollectFiles(result.paths, start_directory, mask, progress);
+  result.end = CollectFiles(result.paths, start_directory, mask, progress, result.start_error);
   return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "core/file_list.h"
 #include "core/progress.h"
@@ -13,6 +14,9 @@ struct FindResult {
   // kStopped when a stop request ended the walk: `paths` then holds a prefix of the full result,
   // in the same order.
   RunEnd end = RunEnd::kCompleted;
+  // Why the start directory itself could not be read (it does not exist, is not a directory, no
+  // access, its path is too long; or a read failed part way), or no error.
+  std::error_code start_error;
 };
 
 // Lists the path of every file at or below `start_directory` whose name matches `mask` (see

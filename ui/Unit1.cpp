@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 #include <limits>
 #include <memory>
@@ -15,14 +19,19 @@
 #include "core/find_files.h"
 #include "core/messages.h"
 #include "ui/failure_dialog.h"
+#include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
+#include "ui/plain_text.h"
 #include "ui/report_dialogs.h"
+#include "ui/status_label.h"
+#include "ui/window_placement.h"
 
 namespace quelvar::ui {
 namespace {
 
 constexpr QPoint kWindowPosition(236, 124);
 constexpr int kProgressBarWidth = 150;
+constexpr int kRefreshMs = 16;  // a frame at 60 Hz
 
 std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -75,20 +84,19 @@ struct TForm1::RenameRun {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       paths_(new PathListModel(this)),
-      status_label_(new QLabel(this)),
+      status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
-      worker_status_(this, [this](const std::string& text) { setStatusText(FromBytes(text)); }),
-      worker_count_(this, [this](std::size_t count) {
-        if (running_ == Running::kFindFiles) {
-          setStatusText(FromBytes(core::SearchingStatusText(count)));
-        } else {
-          progress_bar_->setValue(ClampToInt(count));
-        }
-      }) {
+      refresh_timer_(new QTimer(this)) {
   setupUi(this);
   move(kWindowPosition);
   ListBox1->setModel(paths_);
+  ListBox1->setItemDelegate(new PathDelegate(paths_, ListBox1));
+  // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
+  // its border takes the highlight colour while it has the focus.
+  ListBox1->setStyleSheet(
+      "QListView { border: 1px solid palette(mid); }"
+      "QListView:focus { border: 1px solid palette(highlight); }");
   applyLabelFonts();
   // A permanent widget keeps its text while menus show their status tips, which showMessage
   // texts would not.
@@ -100,6 +108,9 @@ TForm1::TForm1(QWidget* parent)
   progress_bar_->hide();
   StatusBar1->addPermanentWidget(progress_bar_);
   stop_shortcut_->setEnabled(false);  // Esc stops a run; otherwise it does nothing
+  // While a command runs, the window takes its progress once per frame.
+  refresh_timer_->setInterval(kRefreshMs);
+  connect(refresh_timer_, &QTimer::timeout, this, &TForm1::showWorkerProgress);
   connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
@@ -122,9 +133,21 @@ void TForm1::setStatusText(const QString& text) {
   QMetaObject::invokeMethod(this, &TForm1::showStatusText, Qt::QueuedConnection);
 }
 
+void TForm1::showWorkerProgress() {
+  if (auto text = worker_status_.Take()) setStatusText(FromBytes(*text));
+  if (auto count = worker_count_.Take()) {
+    if (running_ == Running::kFindFiles) {
+      setStatusText(FromBytes(core::SearchingStatusText(*count)));
+    } else {
+      progress_bar_->setValue(ClampToInt(*count));
+    }
+  }
+}
+
 void TForm1::showStatusText() {
   status_pending_ = false;
   status_label_->setText(status_text_);
+  status_label_->setToolTip(PlainToolTip(status_text_));
 }
 
 void TForm1::applyLabelFonts() {
@@ -133,6 +156,27 @@ void TForm1::applyLabelFonts() {
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
     label->adjustSize();  // labels size themselves to their text
   }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) QTimer::singleShot(0, this, &TForm1::keepOnScreen);
+}
+
+bool TForm1::event(QEvent* event) {
+  // The frame (title bar, borders) is known once the window manager has framed the window, which
+  // it has done by the time it first activates it; later moves are the user's own.
+  if (event->type() == QEvent::WindowActivate && !placed_in_frame_) {
+    placed_in_frame_ = true;
+    QTimer::singleShot(0, this, &TForm1::keepOnScreen);
+  }
+  return QMainWindow::event(event);
+}
+
+void TForm1::keepOnScreen() {
+  const QRect frame = frameGeometry();
+  const QPoint fitted = FitOnScreen(frame, screen()->availableGeometry());
+  if (fitted != frame.topLeft()) move(fitted);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -162,6 +206,11 @@ void TForm1::showRunning(Running running, std::size_t total) {
   progress_bar_->setValue(0);
   progress_bar_->setTextVisible(running == Running::kRename);
   progress_bar_->setVisible(!idle);
+  if (idle) {
+    refresh_timer_->stop();
+  } else {
+    refresh_timer_->start();
+  }
 }
 
 void TForm1::endCommand() {
@@ -183,6 +232,7 @@ void TForm1::FindFiles() {
   run->mask = ToBytes(EditFileMask->text());
   run->directory = ToBytes(DirectoryEdit1->text());
   run->status_before = status_text_;
+  DirectoryEdit1->clearProblem();
   showRunning(Running::kFindFiles);
   setStatusText(FromBytes(core::SearchingStatusText(0)));
   command_.start(
@@ -195,7 +245,7 @@ void TForm1::FindFiles() {
 }
 
 void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
-  worker_count_.Flush();
+  showWorkerProgress();
   showRunning(Running::kNothing);
   if (failure) {
     // The walk's list is freed; the list box and the status keep what they had.
@@ -205,8 +255,15 @@ void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
     const std::size_t count = run.result.paths.size();
     const bool stopped = run.result.end == core::RunEnd::kStopped;
     paths_->replaceAll(std::move(run.result.paths));
+    // The first row is current, so the focused list shows where the arrow keys start.
+    if (count > 0) {
+      ListBox1->selectionModel()->setCurrentIndex(paths_->index(0), QItemSelectionModel::NoUpdate);
+    }
     setStatusText(
         FromBytes(stopped ? core::StoppedSearchStatusText(count) : core::FilesStatusText(count)));
+    if (run.result.start_error) {
+      DirectoryEdit1->showProblem(FromBytes(run.result.start_error.message()));
+    }
   }
   endCommand();
 }
@@ -256,8 +313,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   const auto choice = AskFromWorker<FailureChoice>(
       this, stop,
       [this, kind, text = FromBytes(text)] {
-        worker_status_.Flush();  // the success before this failure is on screen meanwhile
-        worker_count_.Flush();
+        showWorkerProgress();  // the success before this failure is on screen meanwhile
         showStatusText();
         return ShowRunFailure(this, kind, text);
       },
@@ -267,7 +323,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 }
 
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
-  worker_status_.Flush();
+  showWorkerProgress();
   showRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {
     QStringList texts;

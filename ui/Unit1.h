@@ -10,13 +10,14 @@
 #include "ui/latest_value.h"
 #include "ui/ui_Unit1.h"
 
-class QLabel;
 class QProgressBar;
 class QShortcut;
+class QTimer;
 
 namespace quelvar::ui {
 
 class PathListModel;
+class StatusLabel;
 
 // The window built from Unit1.ui; every control is a member under its object name (Button1,
 // ListBox1, ...). Each command reads the controls when it starts and runs on a worker thread, so
@@ -47,6 +48,9 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
  protected:
   // Closing during a run stops the run (after the file under way) and closes when it has ended.
   void closeEvent(QCloseEvent* event) override;
+  // The window keeps its position where it fits on the screen and moves just enough otherwise.
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private slots:
   void Button1Click();    // Find files, or Stop while it runs
@@ -71,17 +75,21 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void showRunning(Running running, std::size_t total = 0);
   void endCommand();
 
+  void showWorkerProgress();
   void applyLabelFonts();
+  void keepOnScreen();
   void showStatusText();
 
   PathListModel* paths_;
-  QLabel* status_label_;
+  StatusLabel* status_label_;
   QProgressBar* progress_bar_;
   QShortcut* stop_shortcut_;
+  QTimer* refresh_timer_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
+  bool placed_in_frame_ = false;
   // Declared before the worker, so that they outlive it: the worker sets them.
   LatestValue<std::string> worker_status_;
   LatestValue<std::size_t> worker_count_;

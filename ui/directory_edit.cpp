@@ -1,10 +1,14 @@
 #include "ui/directory_edit.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 
 #include "ui/failure_dialog.h"
+#include "ui/plain_text.h"
 
 namespace quelvar::ui {
 namespace {
@@ -15,12 +19,36 @@ constexpr int kButtonSize = 23;
 
 DirectoryEdit::DirectoryEdit(QWidget* parent)
     : QLineEdit(parent), button_(new QToolButton(parent)) {
+  const auto browse_guarded = [this] { RunHandler([this] { browse(); }); };
   button_->setObjectName("DirectoryEdit1Button");
   button_->setText("...");
-  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setFocusPolicy(Qt::NoFocus);  // out of the tab order: Alt+Down in the field opens it
   button_->setAccessibleName(tr("Browse for the start directory"));
-  connect(button_, &QToolButton::clicked, this, [this] { RunHandler([this] { browse(); }); });
+  button_->setAccessibleDescription(tr("Opens the folder browser; Alt+Down in the field does too"));
+  button_->setToolTip(tr("Browse for the start directory (Alt+Down)"));
+  setAccessibleDescription(tr("The start directory; Alt+Down opens the folder browser"));
+  setToolTip(tr("Start directory; Alt+Down opens the folder browser"));
+  connect(button_, &QToolButton::clicked, this, browse_guarded);
+  auto* open = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), this);
+  open->setContext(Qt::WidgetShortcut);
+  connect(open, &QShortcut::activated, this, browse_guarded);
+  connect(this, &QLineEdit::textChanged, this, &DirectoryEdit::clearProblem);
   placeButton();
+}
+
+void DirectoryEdit::showProblem(const QString& reason) {
+  if (problem_ == nullptr) {
+    problem_ =
+        addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    problem_->setObjectName("DirectoryProblem");
+  }
+  problem_->setToolTip(PlainToolTip(reason));
+  problem_->setText(reason);  // what assistive technology reads
+}
+
+void DirectoryEdit::clearProblem() {
+  delete problem_;  // removes it from the field
+  problem_ = nullptr;
 }
 
 QString DirectoryEdit::startFolder() const {
@@ -31,6 +59,7 @@ QString DirectoryEdit::startFolder() const {
 }
 
 void DirectoryEdit::browse() {
+  if (isReadOnly()) return;  // a command is running on the field's directory
   QString chosen =
       QFileDialog::getExistingDirectory(this, QString(), startFolder(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return;  // Cancel

@@ -9,7 +9,8 @@ namespace quelvar::ui {
 
 // The field itself is the line edit, so a label can be its buddy; the 23x23 browse button is a
 // sibling placed against the field's right edge, follows it when it moves, and takes no focus.
-// The text is the directory exactly as typed or chosen: nothing trimmed, added or checked.
+// Alt+Down in the field opens the folder browser, as it opens a combo box's list. The text is the
+// directory exactly as typed or chosen: nothing trimmed, added or checked.
 class DirectoryEdit : public QLineEdit {
   Q_OBJECT
 
@@ -18,13 +19,20 @@ class DirectoryEdit : public QLineEdit {
 
   QToolButton* browseButton() const { return button_; }
 
+  // Shows a warning icon inside the field whose tool tip is `reason` (why the last search could
+  // not read the directory); it goes when the text changes.
+  void showProblem(const QString& reason);
+  void clearProblem();
+  // The warning icon, or nullptr when none is shown.
+  QAction* problem() const { return problem_; }
+
   // The folder the browser starts in: the text with one trailing delimiter removed, unless the
   // text is the root on its own.
   QString startFolder() const;
 
  public slots:
-  // Opens the folder browser; OK writes the chosen folder's path (no trailing delimiter except
-  // for the root), Cancel leaves the text as it was.
+  // Opens the folder browser, unless the field is read-only; OK writes the chosen folder's path (no
+  // trailing delimiter except for the root), Cancel leaves the text as it was.
   void browse();
 
  protected:
@@ -37,6 +45,7 @@ class DirectoryEdit : public QLineEdit {
   void placeButton();
 
   QToolButton* button_;
+  QAction* problem_ = nullptr;
 };
 
 }  // namespace quelvar::ui

@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "ui/plain_text.h"
+
 namespace quelvar::ui {
 
 void PathListModel::replaceAll(core::FileList paths) {
@@ -18,9 +20,15 @@ int PathListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant PathListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   const std::string_view path = pathAt(index.row());
-  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  const QString text = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  return role == Qt::ToolTipRole ? PlainToolTip(text) : text;
+}
+
+QModelIndex PathListModel::longestRow() const {
+  return paths_.empty() ? QModelIndex() : index(static_cast<int>(paths_.LongestEntry()));
 }
 
 }  // namespace quelvar::ui

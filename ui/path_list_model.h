@@ -9,8 +9,9 @@
 namespace quelvar::ui {
 
 // Shows each path as UTF-8 (invalid bytes as replacement characters) while keeping the bytes, so
-// a path is renamed by exactly the name the file system gave. A million paths cost a few bytes
-// each beyond their text, and the list is replaced in one step.
+// a path is renamed by exactly the name the file system gave; the whole path is each row's tool
+// tip. A million paths cost a few bytes each beyond their text, and the list is replaced in one
+// step.
 class PathListModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -25,6 +26,9 @@ class PathListModel : public QAbstractListModel {
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view pathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
+
+  // The row of the longest path by byte count, or an invalid index when the list is empty.
+  QModelIndex longestRow() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -1,0 +1,104 @@
+// Helpers for tests of the window: answering its modal dialogs and recording what they showed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace quelvar::test {
+
+// What a message box showed, and what the main window's status bar showed meanwhile.
+struct SeenDialog {
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::StandardButtons buttons;
+  QStringList other_buttons;  // the texts of buttons that are not standard ones
+  QString check_box;          // the tick box's text, if there is one
+  QString details;
+  QString status_bar;
+};
+
+inline QString StatusBarLabelText() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = window->findChild<QLabel*>("StatusText")) return label->text();
+  }
+  return {};
+}
+
+// The button of `box` whose text is `text`.
+inline QAbstractButton* ButtonNamed(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons()) {
+    if (button->text() == text) return button;
+  }
+  qFatal("no button %s", qPrintable(text));
+}
+
+// Polls for modal message boxes while it lives, records each and answers it: by default with
+// `answer`, or by whatever `answer_with` does to the box.
+class DialogAnswerer {
+ public:
+  using Answer = std::function<void(QMessageBox*)>;
+
+  explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+      : DialogAnswerer([answer](QMessageBox* box) { box->button(answer)->click(); }) {}
+  explicit DialogAnswerer(Answer answer_with) : answer_with_(std::move(answer_with)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+  }
+  const std::vector<SeenDialog>& seen() const { return seen_; }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // A box is answered once, also when the answer takes a while (a mnemonic clicks after a
+    // short animation).
+    if (box == nullptr || !box->isVisible() || box == answering_) return;
+    answering_ = box;
+    SeenDialog seen{box->windowTitle(),     box->icon(), box->text(), box->textFormat(),
+                    box->standardButtons(), {},          {},          box->detailedText(),
+                    StatusBarLabelText()};
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->standardButton(button) == QMessageBox::NoButton) {
+        seen.other_buttons << button->text();
+      }
+    }
+    if (box->checkBox() != nullptr) seen.check_box = box->checkBox()->text();
+    seen_.push_back(seen);
+    answer_with_(box);
+  }
+
+  Answer answer_with_;
+  QPointer<QMessageBox> answering_;
+  QTimer timer_;
+  std::vector<SeenDialog> seen_;
+};
+
+// Runs `act` and, once a QFileDialog is open, `answer` on it.
+inline QString WithFolderBrowser(const std::function<void()>& act,
+                                 const std::function<void(QFileDialog*)>& answer) {
+  QString start_directory;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer.stop();
+    start_directory = dialog->directory().absolutePath();
+    answer(dialog);
+  });
+  timer.start(5);
+  act();
+  return start_directory;
+}
+
+}  // namespace quelvar::test

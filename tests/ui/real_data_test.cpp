@@ -1,0 +1,335 @@
+// The window with the data real users bring: status texts and paths far longer than the window,
+// names holding markup, unusable start directories, the keyboard alone and a scale factor of 2.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "tests/support/fault_tools.h"
+#include "tests/support/temp_tree.h"
+#include "tests/ui/dialog_helpers.h"
+#include "ui/Unit1.h"
+#include "ui/directory_edit.h"
+#include "ui/path_list_model.h"
+#include "ui/status_label.h"
+#include "ui/window_placement.h"
+
+using quelvar::test::BuildTree;
+using quelvar::test::DialogAnswerer;
+using quelvar::test::ProcessResult;
+using quelvar::test::ReadTree;
+using quelvar::test::TempDir;
+using quelvar::ui::TForm1;
+
+namespace {
+
+// What a rich-text tool tip shows, as plain text.
+QString ShownToolTip(const QString& tool_tip) {
+  QTextDocument document;
+  document.setHtml(tool_tip);
+  return document.toPlainText();
+}
+
+// A path of about `length` bytes below `root`: directories of 50 characters, then `name`.
+std::string LongPath(const std::string& root, std::size_t length, const std::string& name) {
+  std::string path = root;
+  for (int i = 0; path.size() + name.size() + 52 < length; ++i) {
+    path += "/" + std::string(49, static_cast<char>('a' + i % 26)) + std::to_string(i % 10);
+  }
+  return path + "/" + name;
+}
+
+}  // namespace
+
+class RealDataTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+  quelvar::ui::DirectoryEdit* Directory() {
+    return qobject_cast<quelvar::ui::DirectoryEdit*>(Control<QLineEdit>("DirectoryEdit1"));
+  }
+  void Run(const char* button) {
+    QTest::qWait(QApplication::doubleClickInterval() + 1);  // not the half of a double click
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+  }
+  void Find(const std::string& dir, const QString& mask) {
+    Control<QLineEdit>("DirectoryEdit1")->setText(QString::fromStdString(dir));
+    Control<QLineEdit>("EditFileMask")->setText(mask);
+    Run("Button1");
+  }
+  QStringList Listed() {
+    QStringList out;
+    auto* model = Control<QListView>("ListBox1")->model();
+    for (int row = 0; row < model->rowCount(); ++row) out << model->index(row, 0).data().toString();
+    return out;
+  }
+
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() { form_.reset(); }
+
+  void longStatusTextsNeverResizeTheWindow() {
+    const QSize size = form_->size();
+    const QSize minimum = form_->minimumSizeHint();
+    auto* label = Control<quelvar::ui::StatusLabel>("StatusText");
+    for (int length : {200, 5000}) {
+      const QString text =
+          QString::fromStdString(LongPath("/music", length, "song.wav")) + " renamed OK";
+      form_->setStatusText(text);
+      QTRY_COMPARE(label->text(), text);
+      QTest::qWait(20);  // layouts settle
+      QCOMPARE(form_->size(), size);
+      QCOMPARE(form_->minimumSizeHint(), minimum);
+      QVERIFY(form_->minimumSize().width() <= size.width());
+      QCOMPARE(ShownToolTip(label->toolTip()), text);
+      // Elided in the middle: the end stays visible.
+      const QString shown = label->shownText();
+      QVERIFY2(shown.endsWith("song.wav renamed OK"), qPrintable(shown));
+      QVERIFY(shown.contains(QChar(0x2026)));
+      QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    }
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+
+  void longPathsScrollSidewaysAndShowThemselvesWhole() {
+    TempDir tmp;
+    const std::string deep = LongPath(tmp.path(), 1500, "the-song.mp3");
+    BuildTree(tmp.path(), {"short.mp3", deep.substr(tmp.path().size() + 1)});
+    Find(tmp.path(), "*.mp3");
+    auto* list = Control<QListView>("ListBox1");
+    QCOMPARE(Listed().size(), 2);
+    const int deep_row = Listed().indexOf(QString::fromStdString(deep));
+    QVERIFY(deep_row >= 0);
+    const QModelIndex index = list->model()->index(deep_row, 0);
+    QCOMPARE(ShownToolTip(index.data(Qt::ToolTipRole).toString()), QString::fromStdString(deep));
+    // Every row is as wide as the longest path, so the list scrolls to its end.
+    const int text_width = list->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+    QVERIFY2(list->visualRect(list->model()->index(0, 0)).width() >= text_width,
+             qPrintable(QString::number(list->visualRect(index).width())));
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+  }
+
+  void namesHoldingMarkupAppearExactlyAsNamed() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"<b>x.mp3=B", "<b>x.wav=old", "a&amp;b.mp3=A"});
+    quelvar::test::WriteFile(tmp / "<img src=a.png>.mp3", "I");  // "=" would split the item
+    Find(tmp.path(), "*.mp3");
+    const QStringList listed = Listed();
+    QCOMPARE(listed.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+      const QModelIndex index = Control<QListView>("ListBox1")->model()->index(row, 0);
+      QCOMPARE(ShownToolTip(index.data(Qt::ToolTipRole).toString()), listed[row]);
+    }
+    QVERIFY(listed.contains(QString::fromStdString(tmp / "<b>x.mp3")));
+    QVERIFY(listed.contains(QString::fromStdString(tmp / "<img src=a.png>.mp3")));
+    QVERIFY(listed.contains(QString::fromStdString(tmp / "a&amp;b.mp3")));
+    std::remove((tmp / "a&amp;b.mp3").c_str());  // its report is the error dialog
+
+    DialogAnswerer answerer;
+    Run("Button2");
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    for (const auto& seen : answerer.seen()) QCOMPARE(seen.format, Qt::PlainText);
+    QStringList texts;
+    for (const auto& seen : answerer.seen()) texts << seen.text;
+    QVERIFY(texts.contains(QString::fromStdString(tmp / "<b>x.wav") +
+                           " rename failed with error : File exists"));
+    QVERIFY(texts.contains("File: " + QString::fromStdString(tmp / "a&amp;b.mp3") + " not found"));
+    const QString renamed = QString::fromStdString(tmp / "<img src=a.png>.wav") + " renamed OK";
+    auto* label = Control<QLabel>("StatusText");
+    QTRY_COMPARE(label->text(), renamed);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(ShownToolTip(label->toolTip()), renamed);
+  }
+
+  void altDownInTheDirectoryFieldOpensTheFolderBrowser() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"Music/"});
+    auto* edit = Directory();
+    edit->setText(QString::fromStdString(tmp / "Music"));
+    edit->setFocus();
+    const QString started = quelvar::test::WithFolderBrowser(
+        [&] { QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier); },
+        [](QFileDialog* dialog) { dialog->reject(); });
+    QCOMPARE(started, QString::fromStdString(tmp / "Music"));
+    QCOMPARE(edit->text(), QString::fromStdString(tmp / "Music"));
+    for (QWidget* widget :
+         {static_cast<QWidget*>(edit), static_cast<QWidget*>(edit->browseButton())}) {
+      QVERIFY2(widget->accessibleDescription().contains("Alt+Down"),
+               qPrintable(widget->objectName()));
+      QVERIFY2(widget->toolTip().contains("Alt+Down"), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(edit->browseButton()->focusPolicy(), Qt::NoFocus);
+  }
+
+  void unusableStartDirectoriesShowTheirReasonAtTheField_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("a file") << "file"
+                            << "Not a directory";
+    QTest::newRow("no access") << "noaccess"
+                               << "Permission denied";
+    QTest::newRow("too long") << "toolong"
+                              << "File name too long";
+  }
+
+  void unusableStartDirectoriesShowTheirReasonAtTheField() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempDir tmp;
+    BuildTree(tmp.path(), {"plain.mp3", "locked/inside.mp3"});
+    ::chmod((tmp / "locked").c_str(), 0);
+    const std::map<QString, std::string> start = {
+        {"missing", tmp / "missing"},
+        {"file", tmp / "plain.mp3"},
+        {"noaccess", tmp / "locked"},
+        {"toolong", tmp.path() + "/" + std::string(PATH_MAX, 'x')}};
+    // A child process without root's power over permissions, so that "no access" is real.
+    const ProcessResult child =
+        quelvar::test::RunWithoutDacOverride({QCoreApplication::applicationFilePath().toStdString(),
+                                              "--directory-problem", start.at(kind)});
+    ::chmod((tmp / "locked").c_str(), 0755);
+    QCOMPARE(child.exit_code, 0);
+    QCOMPARE(QString::fromStdString(child.out), "0 files\n" + reason + "\n");
+  }
+
+  void editingTheFieldClearsTheReason() {
+    TempDir tmp;
+    Find(tmp / "missing", "*.mp3");
+    QCOMPARE(form_->statusText(), QString("0 files"));
+    QVERIFY(Directory()->problem() != nullptr);
+    QCOMPARE(ShownToolTip(Directory()->problem()->toolTip()), QString("No such file or directory"));
+    QTest::keyClick(Directory(), Qt::Key_Backspace);
+    QVERIFY(Directory()->problem() == nullptr);
+    Find(tmp.path(), "*.mp3");  // a usable directory shows none
+    QVERIFY(Directory()->problem() == nullptr);
+  }
+
+  void windowFitsOnAScreenTooSmallForItsPosition_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("fits: kept") << QRect(236, 124, 527, 466) << QRect(0, 0, 1600, 1000)
+                                << QPoint(236, 124);
+    QTest::newRow("scale 2: moved up just enough")
+        << QRect(236, 124, 527, 466) << QRect(0, 0, 800, 500) << QPoint(236, 34);
+    QTest::newRow("off to the right and down")
+        << QRect(600, 400, 300, 200) << QRect(0, 0, 800, 500) << QPoint(500, 300);
+    QTest::newRow("panel on the left and top")
+        << QRect(10, 5, 300, 200) << QRect(40, 30, 760, 470) << QPoint(40, 30);
+    QTest::newRow("larger than the screen: centred")
+        << QRect(236, 124, 1054, 932) << QRect(0, 0, 800, 500) << QPoint(-127, -216);
+  }
+
+  void windowFitsOnAScreenTooSmallForItsPosition() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(quelvar::ui::FitOnScreen(frame, available), expected);
+  }
+
+  void atScaleTwoTheWholeWindowIsOnScreen() {
+    if (!quelvar::test::HaveProgram("xvfb-run")) QSKIP("xvfb-run is not installed");
+    // A real X server of 1600x1000 pixels, with a window manager that frames the window.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "2");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    child.setProcessEnvironment(environment);
+    child.start("xvfb-run",
+                {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c",
+                 "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
+                 "exec \"$0\" --placement-child",
+                 QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const auto rect = [](const QString& line) {
+      const QStringList n = line.split(' ');
+      return QRect(n[1].toInt(), n[2].toInt(), n[3].toInt(), n[4].toInt());
+    };
+    const QRect frame = rect(lines[0]);
+    const QRect available = rect(lines[1]);
+    QVERIFY2(available.contains(frame), qPrintable(out));
+    QCOMPARE(available.size(), QSize(800, 500));  // 1600x1000 at a scale of 2
+  }
+};
+
+namespace {
+
+// Child mode: searches `directory` in the window and prints the status text and the reason shown
+// at the directory field.
+int RunDirectoryProblemChild(int argc, char** argv, const char* directory) {
+  quelvar::app::Application application(argc, argv);
+  TForm1 form;
+  form.show();
+  form.findChild<QLineEdit*>("DirectoryEdit1")->setText(QString::fromUtf8(directory));
+  form.findChild<QPushButton*>("Button1")->click();
+  if (!QTest::qWaitFor([&] { return !form.busy(); }, 30000)) return 3;
+  auto* edit = form.findChild<quelvar::ui::DirectoryEdit*>("DirectoryEdit1");
+  const QString reason = edit->problem() ? ShownToolTip(edit->problem()->toolTip()) : "(none)";
+  std::printf("%s\n%s\n", qPrintable(form.statusText()), qPrintable(reason));
+  return 0;
+}
+
+// Child mode: shows the window on the real screen and prints its frame and the screen's area.
+int RunPlacementChild(int argc, char** argv) {
+  quelvar::app::Application application(argc, argv);
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 3;
+  QTest::qWait(500);  // the window manager frames the window, the window fits itself
+  const QRect frame = form.frameGeometry();
+  const QRect available = form.screen()->availableGeometry();
+  std::printf("frame %d %d %d %d\navailable %d %d %d %d\n", frame.x(), frame.y(), frame.width(),
+              frame.height(), available.x(), available.y(), available.width(), available.height());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--directory-problem") {
+    return RunDirectoryProblemChild(argc, argv, argv[2]);
+  }
+  if (argc == 2 && QByteArray(argv[1]) == "--placement-child") return RunPlacementChild(argc, argv);
+  quelvar::app::Application application(argc, argv);
+  application.setApplicationName("quelvar");
+  RealDataTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "real_data_test.moc"

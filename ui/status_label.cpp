@@ -1,0 +1,34 @@
+#include "ui/status_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace quelvar::ui {
+
+StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QString StatusLabel::shownText() const {
+  // A newline in a file name is shown as a space, to keep the text on its one line.
+  QString line = text();
+  line.replace('\n', ' ');
+  return fontMetrics().elidedText(line, Qt::ElideMiddle, contentsRect().width());
+}
+
+QSize StatusLabel::sizeHint() const {
+  const QMargins margins = contentsMargins();
+  return {margins.left() + margins.right(),
+          fontMetrics().height() + margins.top() + margins.bottom()};
+}
+
+QSize StatusLabel::minimumSizeHint() const { return sizeHint(); }
+
+void StatusLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                        isEnabled(), shownText(), foregroundRole());
+}
+
+}  // namespace quelvar::ui

@@ -1,0 +1,28 @@
+// StatusLabel: the status bar's one text, elided in the middle where it does not fit.
+#pragma once
+
+#include <QLabel>
+
+namespace quelvar::ui {
+
+// Shows its text as plain text on one line. A text wider than the label is elided in the middle,
+// so that its end ("renamed OK", or the reason of a failure) stays visible; the label's size
+// hints do not depend on the text, so no text can make the window grow. text() is always the
+// whole text.
+class StatusLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StatusLabel(QWidget* parent = nullptr);
+
+  // What the label paints: text() elided to the label's width.
+  QString shownText() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quelvar::ui
