@@ -236,6 +236,26 @@ class RealDataTest : public QObject {
     QVERIFY(Directory()->problem() == nullptr);
   }
 
+  void theFocusedListLooksFocused() {
+    auto* list = Control<QListView>("ListBox1");
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const auto border = [list] { return list->grab().toImage().pixelColor(0, list->height() / 2); };
+    Control<QWidget>("EditFileMask")->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    const QColor unfocused = border();
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(border(), list->palette().color(QPalette::Highlight));
+    QVERIFY(unfocused != border());
+    // After a search the first row is current, not selected: the arrow keys start there.
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3", "b.mp3"});
+    Find(tmp.path(), "*.mp3");
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+  }
+
   void windowFitsOnAScreenTooSmallForItsPosition_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
