@@ -90,28 +90,14 @@ TForm1::TForm1(QWidget* parent)
       refresh_timer_(new QTimer(this)) {
   setupUi(this);
   move(kWindowPosition);
-  ListBox1->setModel(paths_);
-  ListBox1->setItemDelegate(new PathDelegate(paths_, ListBox1));
-  // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
-  // its border takes the highlight colour while it has the focus.
-  ListBox1->setStyleSheet(
-      "QListView { border: 1px solid palette(mid); }"
-      "QListView:focus { border: 1px solid palette(highlight); }");
+  setUpListBox();
   applyLabelFonts();
-  // A permanent widget keeps its text while menus show their status tips, which showMessage
-  // texts would not.
-  status_label_->setObjectName("StatusText");
-  StatusBar1->addPermanentWidget(status_label_, 1);
-  progress_bar_->setObjectName("Progress");
-  progress_bar_->setFixedWidth(kProgressBarWidth);
-  progress_bar_->setFormat(tr("%v of %m"));
-  progress_bar_->hide();
-  StatusBar1->addPermanentWidget(progress_bar_);
+  setUpStatusBar();
   stop_shortcut_->setEnabled(false);  // Esc stops a run; otherwise it does nothing
+  connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
   // While a command runs, the window takes its progress once per frame.
   refresh_timer_->setInterval(kRefreshMs);
   connect(refresh_timer_, &QTimer::timeout, this, &TForm1::showWorkerProgress);
-  connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
   };
@@ -123,11 +109,32 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::setUpListBox() {
+  ListBox1->setModel(paths_);
+  ListBox1->setItemDelegate(new PathDelegate(paths_, ListBox1));
+  // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
+  // its border takes the highlight colour while it has the focus.
+  ListBox1->setStyleSheet(
+      "QListView { border: 1px solid palette(mid); }"
+      "QListView:focus { border: 1px solid palette(highlight); }");
+}
+
+void TForm1::setUpStatusBar() {
+  // A permanent widget keeps its text while menus show their status tips, which showMessage
+  // texts would not.
+  status_label_->setObjectName("StatusText");
+  StatusBar1->addPermanentWidget(status_label_, 1);
+  progress_bar_->setObjectName("Progress");
+  progress_bar_->setFixedWidth(kProgressBarWidth);
+  progress_bar_->setFormat(tr("%v of %m"));
+  progress_bar_->hide();
+  StatusBar1->addPermanentWidget(progress_bar_);
+}
+
 void TForm1::setStatusText(const QString& text) {
   if (text == status_text_) return;
   status_text_ = text;
-  // A rename run sets the text once per file but only the last one before the event loop runs
-  // can be seen, so the label takes it then: one label update per paint, not one per file.
+  // The label takes the text when the event loop next runs, however often it was set meanwhile.
   if (status_pending_) return;
   status_pending_ = true;
   QMetaObject::invokeMethod(this, &TForm1::showStatusText, Qt::QueuedConnection);

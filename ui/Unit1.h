@@ -75,6 +75,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void showRunning(Running running, std::size_t total = 0);
   void endCommand();
 
+  void setUpListBox();
+  void setUpStatusBar();
   void showWorkerProgress();
   void applyLabelFonts();
   void keepOnScreen();
