@@ -10,7 +10,7 @@ packages=(
   # tests
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   dosfstools fusefat fuse3
-  xvfb xauth fonts-liberation
+  xvfb xauth openbox fonts-liberation
   # tooling: formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # packaging
