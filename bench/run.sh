@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Benchmarks the Find files walk against GNU find and fd on deterministic trees, and the Rename
-# command against Debian's rename (perl) and a plain loop of renameat2 calls, each also with the
-# stop token and progress callback the window hands in (--progress); and both commands through
-# the window (offscreen) against the core alone, with the event loop's latency meanwhile.
-# Usage: bench/run.sh [find|rename|ui|all]   Results go to bench/out/; the figures in bench/README.md come from it.
+# Benchmarks quelvar-cli find against GNU find, bfs and fd on deterministic trees, and
+# quelvar-cli rename against Debian's rename (perl) and a plain loop of renameat2 calls; what the
+# stop checks and progress reports cost the core (quelvar-progress-cost); and both commands
+# through the window (offscreen) against the core alone, with the event loop's latency meanwhile.
+# Usage: bench/run.sh [find|rename|progress|ui|all]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
-cmake --build --preset release --target quelvar-bench quelvar-make-tree rename-loop quelvar-ui-bench >/dev/null
+cmake --build --preset release --target quelvar-cli quelvar-progress-cost quelvar-make-tree rename-loop \
+  quelvar-ui-bench >/dev/null
+cli=build/release/cli/quelvar-cli
 bin=build/release/bench
 out=bench/out
 mkdir -p "$out"
@@ -67,20 +69,20 @@ race() {
 
 # Peak resident memory in KiB of one run of the walk.
 peak_kib() {
-  /usr/bin/time -f '%M' "$bin/quelvar-bench" find "$1" '*.mp3' 2>&1 >/dev/null | tail -n 1
+  /usr/bin/time -f '%M' "$cli" find "$1" '*.mp3' 2>&1 >/dev/null | tail -n 1
 }
 
 bench_find() {
   local name=$1 dir=$out/tree-$1
   echo "== find: tree $name"
   race "$out/find-$name.txt" "${RUNS:-10}" \
-    quelvar-bench "$bin/quelvar-bench find $dir '*.mp3'" \
-    "quelvar-bench --progress" "$bin/quelvar-bench --progress find $dir '*.mp3'" \
+    quelvar-cli "$cli find $dir '*.mp3' 2>/dev/null" \
     "GNU find" "find $dir -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
+    bfs "bfs $dir -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
     fdfind "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $dir"
   local listed bytes empty_kib full_kib
-  listed=$("$bin/quelvar-bench" find "$dir" '*.mp3' | tail -n 1)
-  bytes=$("$bin/quelvar-bench" find "$dir" '*.mp3' | head -n -1 | wc -c)
+  listed=$("$cli" find "$dir" '*.mp3' 2>&1 >/dev/null | tail -n 1)
+  bytes=$("$cli" find "$dir" '*.mp3' 2>/dev/null | wc -c)
   mkdir -p "$out/empty"
   empty_kib=$(peak_kib "$out/empty")
   full_kib=$(peak_kib "$dir")
@@ -93,22 +95,36 @@ bench_find() {
 }
 
 # 100k files in 1000 directories, renamed to .wav and back in each run.
-bench_rename() {
+make_rename_tree() {
   local dir=$out/rename-100k
   if [ ! -f "$dir.done" ]; then
     rm -rf "$dir"
     "$bin/quelvar-make-tree" "$dir" 600000 1000  # a sixth of the files are *.mp3: 100k
     touch "$dir.done"
   fi
+}
+
+bench_rename() {
+  local dir=$out/rename-100k
+  make_rename_tree
   find "$dir" -name '*.mp3' -type f >"$out/rename-mp3.txt"
   sed 's/\.mp3$/.wav/' "$out/rename-mp3.txt" >"$out/rename-wav.txt"
   echo "== rename: $(wc -l <"$out/rename-mp3.txt") files to .wav and back"
   race "$out/rename.txt" "${RUNS:-10}" \
     "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
     "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
-    quelvar-bench "$bin/quelvar-bench rename .wav <$out/rename-mp3.txt && $bin/quelvar-bench rename .mp3 <$out/rename-wav.txt" \
-    "quelvar-bench --progress" "$bin/quelvar-bench --progress rename .wav <$out/rename-mp3.txt && $bin/quelvar-bench --progress rename .mp3 <$out/rename-wav.txt" \
+    quelvar-cli "$cli rename --ext .wav --from $out/rename-mp3.txt 2>/dev/null && $cli rename --ext .mp3 --from $out/rename-wav.txt 2>/dev/null" \
     file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
+}
+
+# The core with and without a live Progress, in one process, taking turns.
+bench_progress() {
+  echo "== progress and stop checks: walk of tree 1m"
+  "$bin/quelvar-progress-cost" find "$out/tree-1m" '*.mp3' "${RUNS:-10}" | tee "$out/progress-find.txt"
+  echo "== progress and stop checks: rename of 100k files to .wav and back"
+  make_rename_tree
+  find "$out/rename-100k" -name '*.mp3' -type f >"$out/rename-mp3.txt"
+  "$bin/quelvar-progress-cost" rename "$out/rename-mp3.txt" "${RUNS:-10}" | tee "$out/progress-rename.txt"
 }
 
 bench_ui() {
@@ -133,6 +149,10 @@ if [ "$what" = find ] || [ "$what" = all ]; then
 fi
 if [ "$what" = rename ] || [ "$what" = all ]; then
   bench_rename
+fi
+if [ "$what" = progress ] || [ "$what" = all ]; then
+  make_tree 1m 1000000 100000
+  bench_progress
 fi
 if [ "$what" = ui ] || [ "$what" = all ]; then
   bench_ui

@@ -22,6 +22,10 @@ bool HasPathSeparator(std::string_view text);
 // access, too long) is not an existing file.
 bool IsExistingFile(const std::string& path);
 
+// True when any entry of that path exists (a file, a directory, a broken link): what a rename to
+// that path would not replace.
+bool EntryExists(const std::string& path);
+
 // Renames `from` to `to` without replacing an existing entry of `to`, also a broken link.
 // Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with both
 // paths as they were. Where the file system has an atomic no-replace rename or hard links this

@@ -13,19 +13,46 @@ std::error_code RenameOne(const std::string& old_path, const std::string& new_pa
   return RenameNoReplace(old_path, new_path);
 }
 
-// The outcome for the listed path `old_path`.
-RenameReport RenameListed(std::string old_path, const std::function<std::string()>& new_extension) {
+// What a rename of `old_path` to `new_path` would be refused for, as far as can be seen first.
+std::error_code ForeseenRefusal(const std::string& old_path, const std::string& new_path,
+                                std::string_view new_extension) {
+  if (HasPathSeparator(new_extension)) return std::make_error_code(std::errc::invalid_argument);
+  if (new_path != old_path && EntryExists(new_path)) {
+    return std::make_error_code(std::errc::file_exists);
+  }
+  return {};
+}
+
+using Attempt = std::error_code (*)(const std::string& old_path, const std::string& new_path,
+                                    std::string_view new_extension);
+
+// The outcome for the listed path `old_path`, where `attempt` renames it or foresees a refusal.
+RenameReport RenameListed(std::string old_path, const std::function<std::string()>& new_extension,
+                          Attempt attempt) {
   RenameReport report;
   if (!IsExistingFile(old_path)) {
     report.outcome = RenameOutcome::kNotFound;
   } else {
     const std::string extension = new_extension();
     report.new_path = ReplaceExtension(old_path, extension);
-    report.error = RenameOne(old_path, report.new_path, extension);
+    report.error = attempt(old_path, report.new_path, extension);
     report.outcome = report.error ? RenameOutcome::kRefused : RenameOutcome::kRenamed;
   }
   report.old_path = std::move(old_path);
   return report;
+}
+
+RunEnd ForEachListed(const FileList& list, const std::function<std::string()>& new_extension,
+                     const RenameReporter& report, const Progress& progress, Attempt attempt) {
+  ProgressMeter meter(progress);
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (meter.StopRequested()) return RunEnd::kStopped;
+    const RenameReport outcome = RenameListed(std::string(list[i]), new_extension, attempt);
+    if (report(outcome) == AfterReport::kStop) return RunEnd::kStopped;
+    meter.Update(i + 1);
+  }
+  return RunEnd::kCompleted;
 }
 
 }  // namespace
@@ -40,15 +67,12 @@ std::string ReplaceExtension(std::string_view path, std::string_view new_extensi
 
 RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
                          const RenameReporter& report, const Progress& progress) {
-  ProgressMeter meter(progress);
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (meter.StopRequested()) return RunEnd::kStopped;
-    const RenameReport outcome = RenameListed(std::string(list[i]), new_extension);
-    if (report(outcome) == AfterReport::kStop) return RunEnd::kStopped;
-    meter.Update(i + 1);
-  }
-  return RunEnd::kCompleted;
+  return ForEachListed(list, new_extension, report, progress, RenameOne);
+}
+
+RunEnd PreviewRenames(const FileList& list, const std::function<std::string()>& new_extension,
+                      const RenameReporter& report, const Progress& progress) {
+  return ForEachListed(list, new_extension, report, progress, ForeseenRefusal);
 }
 
 }  // namespace quelvar::core

@@ -50,4 +50,11 @@ using RenameReporter = std::function<AfterReport(const RenameReport& report)>;
 RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
                          const RenameReporter& report, const Progress& progress = {});
 
+// Tells what RenameListedFiles would do, changing nothing: each found file is reported kRenamed
+// with its new path (it would be renamed), or kRefused where the refusal can be seen beforehand
+// (an entry holds the new path: EEXIST; the new extension holds a delimiter: EINVAL). What only
+// the rename itself can tell (no permission, a read-only disk) is not foreseen.
+RunEnd PreviewRenames(const FileList& list, const std::function<std::string()>& new_extension,
+                      const RenameReporter& report, const Progress& progress = {});
+
 }  // namespace quelvar::core

@@ -14,11 +14,11 @@ packages=(
   # tooling: formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # packaging
-  dpkg-dev desktop-file-utils file binutils
+  dpkg-dev desktop-file-utils file binutils appstream man-db lintian
   # the Windows backend, cross-built and tested under wine
   g++-mingw-w64-x86-64-posix wine wine64
   # benchmarks
-  fd-find rename findutils time
+  fd-find bfs rename findutils time
 )
 
 as_root=()

@@ -56,6 +56,11 @@ bool IsExistingFile(const std::string& path) {
   return !(::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
+bool EntryExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
 std::error_code RenameNoReplace(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   const int code = errno;

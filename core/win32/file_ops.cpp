@@ -23,6 +23,11 @@ bool IsExistingFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool EntryExists(const std::string& path) {
+  const auto wide = WidenStrict(path);
+  return wide && ::GetFileAttributesW(ExtendedLengthPath(*wide).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 std::error_code RenameNoReplace(const std::string& from, const std::string& to) {
   const auto wide_from = WidenStrict(from);
   const auto wide_to = WidenStrict(to);

@@ -25,15 +25,26 @@ std::string Lines(const std::vector<std::string>& paths) {
   return text;
 }
 
+// quelvar-cli renaming the paths it reads from standard input; the reports of both streams in
+// one text, in their order.
+std::vector<std::string> RenameFromInput(const std::string& new_extension) {
+  return Merged(CliCommand({"rename", "--ext", new_extension, "--from", "-"}));
+}
+
 ProcessResult Rename(const std::vector<std::string>& paths, const std::string& new_extension) {
-  return RunProcess(BenchCommand({"rename", new_extension}), Lines(paths));
+  return RunProcess(RenameFromInput(new_extension), Lines(paths));
 }
 
 std::string Refused(const std::string& new_path, const std::string& reason) {
-  return "message: " + new_path + " rename failed with error : " + reason;
+  return new_path + " rename failed with error : " + reason;
 }
 
-std::string Renamed(const std::string& new_path) { return "status: " + new_path + " renamed OK"; }
+std::string Renamed(const std::string& new_path) { return new_path + " renamed OK"; }
+
+std::string Counts(int renamed, int not_found, int refused) {
+  return std::to_string(renamed) + " renamed, " + std::to_string(not_found) + " not found, " +
+         std::to_string(refused) + " refused";
+}
 
 TEST(RenameFaults, PermissionDeniedIsReportedAndTheFileKept) {
   if (::geteuid() == 0 && !HaveProgram("setpriv")) GTEST_SKIP() << "setpriv is not installed";
@@ -41,11 +52,11 @@ TEST(RenameFaults, PermissionDeniedIsReportedAndTheFileKept) {
   BuildTree(tmp.path(), {"ro/song.mp3=S", "rw/free.mp3=F"});
   ASSERT_EQ(::chmod((tmp / "ro").c_str(), 0555), 0);
   const ProcessResult run = RunWithoutDacOverride(
-      BenchCommand({"rename", ".wav"}), Lines({tmp / "ro/song.mp3", tmp / "rw/free.mp3"}));
+      RenameFromInput(".wav"), Lines({tmp / "ro/song.mp3", tmp / "rw/free.mp3"}));
   ::chmod((tmp / "ro").c_str(), 0755);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.exit_code, 1) << run.err;
   EXPECT_EQ(SplitLines(run.out), (Reports{Refused(tmp / "ro/song.wav", "Permission denied"),
-                                          Renamed(tmp / "rw/free.wav")}));
+                                          Renamed(tmp / "rw/free.wav"), Counts(1, 0, 1)}));
   EXPECT_EQ(
       ReadTree(tmp.path()),
       (Tree{{"ro", "dir"}, {"ro/song.mp3", "file:S"}, {"rw", "dir"}, {"rw/free.wav", "file:F"}}));
@@ -83,7 +94,7 @@ TEST(RenameFaults, ImmutableAndAppendOnlyEntriesAreRefused) {
             (Reports{Refused(tmp / "immutable.wav", "Operation not permitted"),
                      Refused(tmp / "frozen/inside.wav", "Operation not permitted"),
                      Refused(tmp / "appendonly/inside.wav", "Operation not permitted"),
-                     Renamed(tmp / "free.wav")}));
+                     Renamed(tmp / "free.wav"), Counts(1, 0, 3)}));
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"appendonly", "dir"},
                                         {"appendonly/inside.mp3", "file:A"},
                                         {"free.wav", "file:R"},
@@ -98,19 +109,19 @@ TEST(RenameFaults, ReadOnlyMountIsReportedAndNothingChanges) {
   BuildTree(tmp.path(), {"mnt/"});
   // The mount lives in a namespace of its own and disappears with it.
   const std::string script = R"(set -e
-    m=$1; bench=$2
+    m=$1; cli=$2
     mount -t tmpfs -o size=1m tmpfs "$m"
     printf S > "$m/song.mp3"; printf T > "$m/two.mp3"
     mount -o remount,ro "$m"
-    printf '%s\n' "$m/song.mp3" "$m/two.mp3" | "$bench" rename .wav
+    printf '%s\n' "$m/song.mp3" "$m/two.mp3" | "$cli" rename --ext .wav --from - 2>&1 || true
     echo --; ls -A "$m"; cat "$m/song.mp3" "$m/two.mp3"; echo)";
   const ProcessResult run =
-      RunProcess({"unshare", "-m", "sh", "-c", script, "sh", tmp / "mnt", QUELVAR_BENCH_PATH});
+      RunProcess({"unshare", "-m", "sh", "-c", script, "sh", tmp / "mnt", QUELVAR_CLI_PATH});
   if (run.exit_code != 0 && run.out.empty()) GTEST_SKIP() << "cannot mount here: " << run.err;
   const std::string m = tmp / "mnt";
   EXPECT_EQ(SplitLines(run.out), (Reports{Refused(m + "/song.wav", "Read-only file system"),
-                                          Refused(m + "/two.wav", "Read-only file system"), "--",
-                                          "song.mp3", "two.mp3", "ST"}));
+                                          Refused(m + "/two.wav", "Read-only file system"),
+                                          Counts(0, 0, 2), "--", "song.mp3", "two.mp3", "ST"}));
 }
 
 TEST(RenameFaults, InjectedIoErrorIsReportedAndTheLoopGoesOn) {
@@ -119,11 +130,11 @@ TEST(RenameFaults, InjectedIoErrorIsReportedAndTheLoopGoesOn) {
   BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
   const ProcessResult run = RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=renameat2",
                                                "-e", "inject=renameat2:error=EIO:when=1"},
-                                              BenchCommand({"rename", ".wav"})),
+                                              RenameFromInput(".wav")),
                                        Lines({tmp / "a.mp3", tmp / "b.mp3"}));
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(SplitLines(run.out),
-            (Reports{Refused(tmp / "a.wav", "Input/output error"), Renamed(tmp / "b.wav")}));
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(SplitLines(run.out), (Reports{Refused(tmp / "a.wav", "Input/output error"),
+                                          Renamed(tmp / "b.wav"), Counts(1, 0, 1)}));
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.mp3", "file:A"}, {"b.wav", "file:B"}}));
 }
 
@@ -168,10 +179,13 @@ TEST(RenameFaults, FatThroughFuseRenamesWithoutEverReplacing) {
   const ProcessResult others = Rename({d + "/A.MP3", d + "/B.MP3"}, ".WAV");
   const ProcessResult other_case = Rename({d + "/C.MP3"}, ".ogg");
   // A case-only change finds the file itself under the new name and is refused: never lost.
-  EXPECT_EQ(SplitLines(case_only.out), (Reports{Refused(d + "/SONG.mp3", "File exists")}));
-  EXPECT_EQ(SplitLines(others.out),
-            (Reports{Renamed(d + "/A.WAV"), Refused(d + "/B.WAV", "File exists")}));
-  EXPECT_EQ(SplitLines(other_case.out), (Reports{Refused(d + "/C.ogg", "File exists")}));
+  EXPECT_EQ(SplitLines(case_only.out),
+            (Reports{Refused(d + "/SONG.mp3", "File exists"), Counts(0, 0, 1)}));
+  EXPECT_EQ(
+      SplitLines(others.out),
+      (Reports{Renamed(d + "/A.WAV"), Refused(d + "/B.WAV", "File exists"), Counts(1, 0, 1)}));
+  EXPECT_EQ(SplitLines(other_case.out),
+            (Reports{Refused(d + "/C.ogg", "File exists"), Counts(0, 0, 1)}));
   EXPECT_EQ(ReadTree(d), (Tree{{"A.WAV", "file:a"},
                                {"B.MP3", "file:b"},
                                {"B.WAV", "file:old b"},

@@ -1,5 +1,5 @@
 // Real faults during the walk, caused for real: no access, a directory removed part way, I/O
-// errors from the kernel. The walk runs in the bench driver, under strace or without root's
+// errors from the kernel. The walk runs in quelvar-cli, under strace or without root's
 // capabilities, and must list what it can read and end normally.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,24 +22,24 @@
 namespace quelvar::test {
 namespace {
 
-// The walk's output as a multiset of paths plus the status text (the last line).
+// The walk's output as a multiset of paths plus the status text (standard error's first line;
+// the reason why the start directory could not be read may follow it).
 struct WalkOutput {
   std::multiset<std::string> paths;
   std::string status;
 };
 
 WalkOutput ParseWalk(const ProcessResult& run) {
-  std::vector<std::string> lines = SplitLines(run.out);
+  const std::vector<std::string> lines = SplitLines(run.out);
+  const std::vector<std::string> notes = SplitLines(run.err);
   WalkOutput out;
-  if (lines.empty()) return out;
-  out.status = lines.back();
-  lines.pop_back();
   out.paths.insert(lines.begin(), lines.end());
+  if (!notes.empty()) out.status = notes.front();
   return out;
 }
 
 std::vector<std::string> FindCommand(const std::string& dir, const std::string& mask) {
-  return BenchCommand({"find", dir, mask});
+  return CliCommand({"find", dir, mask});
 }
 
 void SkipWithoutStrace() {
@@ -87,20 +87,24 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
   struct Case {
     const char* failing_read;  // which getdents64 call fails with EIO
     std::multiset<std::string> expected;
+    int exit_code;  // 1 when the start directory itself could not be read to its end
   };
   // Call 1 reads the start directory, 2 finds its end, 3 reads Sub, 4 finds Sub's end.
   const Case cases[] = {
-      {"1", {}},
-      {"2", {tmp / "a.mp3", tmp / "Sub/b.mp3"}},
-      {"3", {tmp / "a.mp3"}},
-      {"4", {tmp / "a.mp3", tmp / "Sub/b.mp3"}},
+      {"1", {}, 1},
+      {"2", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, 1},
+      {"3", {tmp / "a.mp3"}, 0},
+      {"4", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, 0},
   };
   for (const Case& c : cases) {
     const ProcessResult run =
         RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
                            std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
                           FindCommand(tmp.path(), "*.mp3")));
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+    if (c.exit_code == 1) {
+      EXPECT_EQ(SplitLines(run.err).back(), "quelvar-cli: " + tmp.path() + ": Input/output error");
+    }
     const WalkOutput out = ParseWalk(run);
     EXPECT_EQ(out.paths, c.expected) << "failing read " << c.failing_read;
     EXPECT_EQ(out.status, std::to_string(c.expected.size()) + " files");
@@ -150,7 +154,7 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
     const ProcessResult run = RunProcess(
         Strace({"-y", "-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(SplitLines(run.out).back(), mask.empty() ? "0 files" : "42 files");
+    EXPECT_EQ(SplitLines(run.err).back(), mask.empty() ? "0 files" : "42 files");
     const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));
     // 40 levels are more than the reader keeps open: the bound holds, and is reached.
     EXPECT_EQ(trace.most_open_at_once, core::kMostOpenDirectories) << "mask '" << mask << "'";

@@ -1,28 +1,63 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack, unpacks it into a temporary root (dpkg -x) and checks what it
-# installs, what it depends on and its desktop entry.
+# Builds the two .debs with CPack, unpacks each into a temporary root (dpkg -x) and checks what it
+# installs and depends on: quelvar (the window) with its desktop entry, icon, AppStream metainfo
+# and man page; quelvar-cli with its man page and no Qt. lintian checks both where it is installed.
 # Usage: check_deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+fail() { echo "check_deb: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
-dpkg-deb --field "$deb" Package Version Architecture Depends >"$work/control"
-dpkg -x "$deb" "$work/root"
-fail() { echo "check_deb: $*" >&2; cat "$work/control" >&2; exit 1; }
 
-test -x "$work/root/usr/bin/quelvar" || fail "no /usr/bin/quelvar"
-test -f "$work/root/usr/share/applications/quelvar.desktop" || fail "no desktop entry"
-test -f "$work/root/usr/share/icons/hicolor/scalable/apps/quelvar.svg" || fail "no icon"
-desktop-file-validate "$work/root/usr/share/applications/quelvar.desktop" || fail "invalid desktop entry"
-grep -q '^Package: quelvar$' "$work/control" || fail "wrong package name"
+# check_package NAME EXPECTED_FILES...: unpacks NAME's .deb and compares its files.
+check_package() {
+  local name=$1
+  shift
+  local deb
+  deb=$(ls "$work"/out/"${name}"_*.deb) || fail "no .deb for $name"
+  dpkg-deb --field "$deb" Package Version Architecture Depends >"$work/$name.control"
+  grep -q "^Package: $name\$" "$work/$name.control" || fail "$deb is not the package $name"
+  dpkg -x "$deb" "$work/$name"
+  local expected actual
+  expected=$(printf '%s\n' "$@" | sort)
+  actual=$(cd "$work/$name" && find . -type f | sed 's|^\./|/|' | sort)
+  [ "$expected" = "$actual" ] || fail "$name installs:
+$actual
+instead of:
+$expected"
+  if command -v lintian >/dev/null; then
+    # Errors fail; warnings and notes are shown.
+    lintian --no-tag-display-limit "$deb" >"$work/$name.lintian" 2>&1 || true
+    cat "$work/$name.lintian"
+    ! grep -q '^E:' "$work/$name.lintian" || fail "lintian finds errors in $name"
+  fi
+}
+
+check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
+  /usr/share/icons/hicolor/scalable/apps/quelvar.svg /usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml \
+  /usr/share/man/man1/quelvar.1.gz /usr/share/doc/quelvar/copyright \
+  /usr/share/doc/quelvar/changelog.gz
+check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
+  /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
+
 for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins fonts-liberation; do
-  grep -q "^Depends:.*$dependency" "$work/control" || fail "does not depend on $dependency"
+  grep -q "^Depends:.*$dependency" "$work/quelvar.control" || fail "quelvar does not depend on $dependency"
 done
-# Nothing but the program itself: no bench driver, no tests, no headers.
-extra=$(cd "$work/root" && find . -type f | grep -v -e '^./usr/bin/quelvar$' \
-  -e '^./usr/share/applications/quelvar.desktop$' -e '^./usr/share/icons/hicolor/scalable/apps/quelvar.svg$' || true)
-[ -z "$extra" ] || fail "unexpected files: $extra"
-echo "check_deb: $(basename "$deb") installs quelvar, its desktop entry and icon"
+grep -q "^Depends:.*libicu72" "$work/quelvar-cli.control" || fail "quelvar-cli does not depend on ICU"
+! grep -qi 'qt6' "$work/quelvar-cli.control" || fail "quelvar-cli depends on Qt: $(cat "$work/quelvar-cli.control")"
+
+desktop-file-validate "$work/quelvar/usr/share/applications/quelvar.desktop" ||
+  fail "invalid desktop entry"
+appstreamcli validate --no-net --pedantic "$work/quelvar/usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml" ||
+  fail "invalid AppStream metainfo"
+# The man pages render, with their names and the options they document.
+MANWIDTH=100 man -l "$work/quelvar-cli/usr/share/man/man1/quelvar-cli.1.gz" >"$work/cli.man" 2>&1
+grep -q 'quelvar-cli - change the extension' "$work/cli.man" || fail "quelvar-cli(1) does not render"
+for option in --ext --dry-run --from --null 'EXIT STATUS'; do
+  grep -q -- "$option" "$work/cli.man" || fail "quelvar-cli(1) lacks $option"
+done
+MANWIDTH=100 man -l "$work/quelvar/usr/share/man/man1/quelvar.1.gz" >"$work/window.man" 2>&1
+grep -q 'quelvar - change the extension' "$work/window.man" || fail "quelvar(1) does not render"
+echo "check_deb: $(cd "$work/out" && ls *.deb | tr '\n' ' ')install what they should"

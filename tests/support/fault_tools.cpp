@@ -31,9 +31,13 @@ std::vector<std::string> Strace(const std::vector<std::string>& options,
   return Under(wrapper, command);
 }
 
-std::vector<std::string> BenchCommand(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), QUELVAR_BENCH_PATH);
+std::vector<std::string> CliCommand(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), QUELVAR_CLI_PATH);
   return arguments;
+}
+
+std::vector<std::string> Merged(const std::vector<std::string>& command) {
+  return Under({"sh", "-c", "exec \"$@\" 2>&1", "sh"}, command);
 }
 
 ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command,

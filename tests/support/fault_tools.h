@@ -1,5 +1,5 @@
-// Helpers for tests that cause real faults: running the bench driver under strace, without
-// root's capabilities, or in a mount namespace of its own.
+// Helpers for tests that cause real faults: running quelvar-cli under strace, without root's
+// capabilities, or in a mount namespace of its own.
 #pragma once
 
 #include <string>
@@ -16,8 +16,12 @@ std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> Strace(const std::vector<std::string>& options,
                                 const std::vector<std::string>& command);
 
-// The bench driver with the given arguments.
-std::vector<std::string> BenchCommand(std::vector<std::string> arguments);
+// quelvar-cli with the given arguments.
+std::vector<std::string> CliCommand(std::vector<std::string> arguments);
+
+// `command` with its standard error sent to its standard output, so that the two keep their
+// order in one text.
+std::vector<std::string> Merged(const std::vector<std::string>& command);
 
 // Runs `command` without the capabilities that let root ignore file permissions (as is, when not
 // root).

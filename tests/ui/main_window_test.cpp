@@ -82,8 +82,8 @@ class MainWindowTest : public QObject {
     if (since_last <= QApplication::doubleClickInterval()) {
       QTest::qWait(QApplication::doubleClickInterval() - since_last + 1);
     }
-    last_command_.start();
     Click(button);
+    last_command_.start();  // after the click, so no later than the command's own start
     QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
   }
   QStringList Listed() {

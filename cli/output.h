@@ -1,0 +1,34 @@
+// Output: where quelvar-cli's lines go, in the order they are made.
+#pragma once
+
+#include <string_view>
+
+namespace quelvar::cli {
+
+// Paths and successes go to standard output, failures and notes to standard error. Standard
+// output is flushed before anything goes to standard error, so the two keep their order when
+// they end up in one file (2>&1). When standard error is a terminal, a progress line is redrawn
+// there and erased before any other line is written.
+class Output {
+ public:
+  // With `null_terminated`, results and problems end in NUL instead of a newline.
+  explicit Output(bool null_terminated);
+
+  void Result(std::string_view line);   // standard output
+  void Problem(std::string_view line);  // standard error, one per failed file
+  void Note(std::string_view line);     // standard error, ending in a newline
+  // Shows `text` as the progress line; nothing when standard error is no terminal.
+  void Progress(std::string_view text);
+  bool ShowsProgress() const { return terminal_; }
+  // Erases the progress line.
+  void EndProgress();
+  // False when standard output could not be written.
+  bool Flush();
+
+ private:
+  char terminator_;
+  bool terminal_;
+  bool progress_shown_ = false;
+};
+
+}  // namespace quelvar::cli

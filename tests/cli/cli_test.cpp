@@ -1,0 +1,253 @@
+// quelvar-cli on small real trees: the exact bytes it prints, its exit status, --dry-run, lists
+// read from standard input, and an interrupt sent for real while a slowed rename runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fault_tools.h"
+#include "tests/support/temp_tree.h"
+
+namespace quelvar::test {
+namespace {
+
+using Tree = std::map<std::string, std::string>;
+using namespace std::string_literals;
+
+// "@" in a text stands for the temporary directory.
+std::string Expand(std::string text, const std::string& dir) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+    text.replace(at, 1, dir);
+    at += dir.size();
+  }
+  return text;
+}
+
+// One directory per level, one .mp3 in each, so the walk's order is fixed: a.mp3 first, then
+// the names holding a newline, a tab and a byte that is not UTF-8, each one level deeper.
+const std::vector<std::string> kTree = {"a.mp3=A",
+                                        "a.wav=W",
+                                        "notes.txt=N",
+                                        "S1/odd\nname.mp3=O",
+                                        "S1/S2/tab\tname.mp3=T",
+                                        "S1/S2/S3/caf\xe9.mp3=C",
+                                        ".dot/hidden.mp3=H"};
+
+const std::string kPaths[] = {"@/a.mp3", "@/S1/odd\nname.mp3", "@/S1/S2/tab\tname.mp3",
+                              "@/S1/S2/S3/caf\xe9.mp3"};
+
+std::string Joined(const std::vector<std::string>& items, char end) {
+  std::string text;
+  for (const std::string& item : items) text += item + end;
+  return text;
+}
+
+std::vector<std::string> Paths(const char* new_extension = nullptr) {
+  std::vector<std::string> out;
+  for (std::string path : kPaths) {
+    if (new_extension != nullptr) path = path.substr(0, path.rfind('.')) + new_extension;
+    out.push_back(path);
+  }
+  return out;
+}
+
+std::vector<std::string> Renamed(const char* new_extension) {
+  std::vector<std::string> out;
+  for (const std::string& path : Paths(new_extension)) out.push_back(path + " renamed OK");
+  return out;
+}
+
+std::vector<std::string> Arrows(const char* new_extension) {
+  std::vector<std::string> out;
+  const std::vector<std::string> to = Paths(new_extension);
+  for (std::size_t i = 0; i < to.size(); ++i) out.push_back(Paths()[i] + " -> " + to[i]);
+  return out;
+}
+
+struct CliCase {
+  const char* label;
+  std::vector<std::string> arguments;  // "@" is the temporary directory
+  std::string input;
+  int exit_code;
+  std::string out;
+  std::string err;              // compared whole, or only its start when it ends in "..."
+  bool renames_to_ogg = false;  // otherwise the tree must be as it was
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.label; }
+
+class CliOnARealTree : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliOnARealTree, PrintsExactlyAndExitsAsDocumented) {
+  const CliCase& c = GetParam();
+  TempDir tmp;
+  BuildTree(tmp.path(), kTree);
+  const Tree before = ReadTree(tmp.path());
+  std::vector<std::string> arguments;
+  for (const std::string& argument : c.arguments) arguments.push_back(Expand(argument, tmp.path()));
+  const ProcessResult run = RunProcess(CliCommand(arguments), Expand(c.input, tmp.path()));
+  EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+  EXPECT_EQ(run.out, Expand(c.out, tmp.path()));
+  const std::string err = Expand(c.err, tmp.path());
+  if (err.ends_with("...")) {
+    EXPECT_EQ(run.err.substr(0, err.size() - 3), err.substr(0, err.size() - 3)) << run.err;
+  } else {
+    EXPECT_EQ(run.err, err);
+  }
+  if (!c.renames_to_ogg) {
+    EXPECT_EQ(ReadTree(tmp.path()), before);
+    return;
+  }
+  Tree after;
+  for (const auto& [name, content] : before) {
+    const bool renamed = name.ends_with(".mp3") && !name.starts_with(".dot");
+    after[renamed ? name.substr(0, name.size() - 4) + ".ogg" : name] = content;
+  }
+  EXPECT_EQ(ReadTree(tmp.path()), after);
+}
+
+const std::string kUsageStart = "quelvar-cli: ...";
+
+const CliCase kCliCases[] = {
+    {"FindPrintsPathsAndTheCount", {"find", "@"}, "", 0, Joined(Paths(), '\n'), "4 files\n"},
+    {"FindWithNulEnds", {"find", "-0", "@"}, "", 0, Joined(Paths(), '\0'), "4 files\n"},
+    {"FindWithAMask", {"find", "@", "*.TXT"}, "", 0, "@/notes.txt\n", "1 files\n"},
+    {"FindInAMissingDirectory",
+     {"find", "@/missing"},
+     "",
+     1,
+     "",
+     "0 files\nquelvar-cli: @/missing: No such file or directory\n"},
+    {"FindWithoutADirectory", {"find"}, "", 2, "", kUsageStart},
+    {"FindWithTooManyOperands", {"find", "@", "*.mp3", "more"}, "", 2, "", kUsageStart},
+    {"FindWithARenameOption", {"find", "--ext", ".ogg", "@"}, "", 2, "", kUsageStart},
+    {"UnknownOption",
+     {"find", "--fast", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: unknown option: '--fast'\n..."},
+    {"OptionWithoutItsValue",
+     {"rename", "@", "--ext"},
+     "",
+     2,
+     "",
+     "quelvar-cli: option needs a value: '--ext'\n..."},
+    {"UnknownCommand", {"move", "@"}, "", 2, "", "quelvar-cli: unknown command: 'move'\n..."},
+    {"NoCommand", {}, "", 2, "", "quelvar-cli: no command given\n..."},
+    {"RenameWithDirectoryAndFrom", {"rename", "--from", "-", "@"}, "", 2, "", kUsageStart},
+    {"Version", {"--version"}, "", 0, "quelvar-cli 0.1.0\n", ""},
+    {"DryRunChangesNothing",
+     {"rename", "--dry-run", "--ext", ".ogg", "@"},
+     "",
+     0,
+     Joined(Arrows(".ogg"), '\n'),
+     "4 files\n4 to rename, 0 not found, 0 refused\n"},
+    {"DryRunForeseesAnExistingName",
+     {"rename", "--dry-run", "@", "a.mp3"},
+     "",
+     1,
+     "",
+     "1 files\n@/a.wav rename failed with error : File exists\n0 to rename, 0 not found, 1 "
+     "refused\n"},
+    {"DryRunReportsWhatItCanSee",
+     {"rename", "--dry-run", "--from", "-", "--ext", ".txt"},
+     "@/notes.mp3\n@/a.mp3\n",
+     1,
+     "@/a.mp3 -> @/a.txt\n",
+     "File: @/notes.mp3 not found\n1 to rename, 1 not found, 0 refused\n"},
+    {"RenameFindsThenRenames",
+     {"rename", "--ext", ".ogg", "@"},
+     "",
+     0,
+     Joined(Renamed(".ogg"), '\n'),
+     "4 files\n4 renamed, 0 not found, 0 refused\n",
+     true},
+    {"RenameFromNulSeparatedInput",
+     {"rename", "-0", "--ext", ".ogg", "--from", "-"},
+     Joined(Paths(), '\0') + "@/gone.mp3"s + '\0',
+     1,
+     Joined(Renamed(".ogg"), '\0'),
+     "File: @/gone.mp3 not found"s + '\0' + "4 renamed, 1 not found, 0 refused\n",
+     true},
+    {"RenameRefusesAnExistingName",
+     {"rename", "--from", "-"},
+     "@/a.mp3\n",
+     1,
+     "",
+     "@/a.wav rename failed with error : File exists\n0 renamed, 0 not found, 1 refused\n"},
+    {"RenameFromAMissingList",
+     {"rename", "--from", "@/no-list"},
+     "",
+     2,
+     "",
+     "quelvar-cli: @/no-list: No such file or directory\n"},
+    {"RenameOfNothingSucceeds",
+     {"rename", "--from", "-"},
+     "",
+     0,
+     "",
+     "0 renamed, 0 not found, 0 refused\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CliOnARealTree, testing::ValuesIn(kCliCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Cli, HelpSaysHowToUseItOnStandardOutput) {
+  const ProcessResult run = RunProcess(CliCommand({"--help"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.out.starts_with("Usage: quelvar-cli find [-0] DIR [MASK]\n")) << run.out;
+  for (const char* option :
+       {"--ext", "--dry-run", "--from", "--null", "--version", "Exit status"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, InterruptFinishesTheFileUnderWayPrintsTheCountsAndExits130) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  std::vector<std::string> items;
+  std::string list;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back("f" + std::to_string(i) + ".mp3=" + std::to_string(i));
+    list += tmp / ("f" + std::to_string(i) + ".mp3") + "\n";
+  }
+  BuildTree(tmp.path(), items);
+  WriteFile(tmp / "list", list);
+  // Each rename waits 50 ms in strace; Ctrl+C reaches quelvar-cli (strace's child) after about
+  // ten of them. Job control keeps the background job's SIGINT from being ignored.
+  const std::string script = R"sh(set -m
+    strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:delay_enter=50000 \
+      -E ASAN_OPTIONS=detect_leaks=0 "$1" rename --from "$2" >"$3" 2>"$4" &
+    tracer=$!
+    sleep 0.5
+    kill -INT "$(cat /proc/$tracer/task/$tracer/children)"
+    wait "$tracer"
+    echo "exit $?")sh";
+  const ProcessResult run = RunProcess(
+      {"bash", "-c", script, "bash", CliCommand({})[0], tmp / "list", tmp / "out", tmp / "err"});
+  EXPECT_EQ(run.out, "exit 130\n") << run.err;
+
+  std::size_t renamed = 0;
+  const Tree tree = ReadTree(tmp.path());
+  for (int i = 0; i < 40; ++i) {
+    const std::string stem = "f" + std::to_string(i);
+    const bool as_mp3 = tree.count(stem + ".mp3") == 1;
+    const bool as_wav = tree.count(stem + ".wav") == 1;
+    EXPECT_NE(as_mp3, as_wav) << stem << " must be under exactly one name";
+    EXPECT_EQ(tree.at(stem + (as_wav ? ".wav" : ".mp3")), "file:" + std::to_string(i));
+    renamed += as_wav ? 1 : 0;
+  }
+  EXPECT_GT(renamed, 0u);
+  EXPECT_LT(renamed, 40u);
+  EXPECT_EQ(SplitLines(ReadFile(tmp / "out")).size(), renamed);  // one report per renamed file
+  EXPECT_EQ(ReadFile(tmp / "err"), std::to_string(renamed) + " renamed, 0 not found, 0 refused\n");
+}
+
+}  // namespace
+}  // namespace quelvar::test
