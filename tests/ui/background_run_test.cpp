@@ -180,9 +180,8 @@ class BackgroundRunTest : public QObject {
 
   void renameRunsBesideTheWindowAndStopsAfterTheFileUnderWay() {
     TempDir tmp;
-    std::vector<std::string> items;
-    for (int f = 0; f < 40; ++f)
-      items.push_back("f" + std::to_string(f) + ".mp3=" + std::to_string(f));
+    std::vector<std::string> items(40);
+    for (int f = 0; f < 40; ++f) items[f] = "f" + std::to_string(f) + ".mp3=" + std::to_string(f);
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");
@@ -228,8 +227,8 @@ class BackgroundRunTest : public QObject {
 
   void closingDuringARenameStopsItThenCloses() {
     TempDir tmp;
-    std::vector<std::string> items;
-    for (int f = 0; f < 40; ++f) items.push_back("f" + std::to_string(f) + ".mp3");
+    std::vector<std::string> items(40);
+    for (int f = 0; f < 40; ++f) items[f] = "f" + std::to_string(f) + ".mp3";
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");

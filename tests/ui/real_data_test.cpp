@@ -127,7 +127,7 @@ class RealDataTest : public QObject {
     Find(tmp.path(), "*.mp3");
     auto* list = Control<QListView>("ListBox1");
     QCOMPARE(Listed().size(), 2);
-    const int deep_row = Listed().indexOf(QString::fromStdString(deep));
+    const auto deep_row = static_cast<int>(Listed().indexOf(QString::fromStdString(deep)));
     QVERIFY(deep_row >= 0);
     const QModelIndex index = list->model()->index(deep_row, 0);
     QCOMPARE(ShownToolTip(index.data(Qt::ToolTipRole).toString()), QString::fromStdString(deep));
@@ -287,11 +287,11 @@ class RealDataTest : public QObject {
     environment.insert("QT_SCALE_FACTOR", "2");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     child.setProcessEnvironment(environment);
-    child.start("xvfb-run",
-                {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c",
-                 "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
-                 "exec \"$0\" --placement-child",
-                 QCoreApplication::applicationFilePath()});
+    const QString script =
+        "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
+        "exec \"$0\" --placement-child";
+    child.start("xvfb-run", {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c", script,
+                             QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     QCOMPARE(child.exitCode(), 0);
