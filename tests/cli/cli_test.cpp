@@ -249,5 +249,39 @@ TEST(Cli, InterruptFinishesTheFileUnderWayPrintsTheCountsAndExits130) {
   EXPECT_EQ(ReadFile(tmp / "err"), std::to_string(renamed) + " renamed, 0 not found, 0 refused\n");
 }
 
+TEST(Cli, OnATerminalAProgressLineIsRedrawnAndErasedBeforeTheEnd) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  if (!HaveProgram("script")) GTEST_SKIP() << "script (util-linux) is not installed";
+  TempDir tmp;
+  std::vector<std::string> items(30);
+  for (std::size_t d = 0; d < items.size(); ++d) items[d] = "d" + std::to_string(d) + "/a.mp3";
+  BuildTree(tmp.path(), items);
+  // Each directory read waits 20 ms, so the walk takes over a second; `script` gives it a
+  // terminal for standard error, while the paths go to a file.
+  const std::string command =
+      "strace -f -qq -o /dev/null -e trace=getdents64 -e inject=getdents64:delay_enter=20000 "
+      "-E ASAN_OPTIONS=detect_leaks=0 '" +
+      CliCommand({})[0] + "' find '" + tmp.path() + "' >'" + tmp / "paths" + "'";
+  const ProcessResult run = RunProcess({"script", "-qec", command, "/dev/null"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string erase = "\r\033[K";
+  // The terminal shows "N files" progress lines, each drawn over the last (the pieces between
+  // two erasures), and the line is erased before the status text.
+  std::vector<std::string> pieces;
+  for (std::size_t at = run.out.find(erase); at != std::string::npos;) {
+    const std::size_t next = run.out.find(erase, at + erase.size());
+    pieces.push_back(run.out.substr(at + erase.size(), next - at - erase.size()));
+    at = next;
+  }
+  ASSERT_GE(pieces.size(), 4u) << run.out;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    EXPECT_TRUE(pieces[i].empty() ||
+                (pieces[i].ends_with(" files") && pieces[i].find('\n') == std::string::npos))
+        << pieces[i];
+  }
+  EXPECT_TRUE(run.out.ends_with(erase + "30 files\r\n")) << run.out;
+  EXPECT_EQ(SplitLines(ReadFile(tmp / "paths")).size(), 30u);
+}
+
 }  // namespace
 }  // namespace quelvar::test

@@ -48,6 +48,13 @@ done
 grep -q "^Depends:.*libicu72" "$work/quelvar-cli.control" || fail "quelvar-cli does not depend on ICU"
 ! grep -qi 'qt6' "$work/quelvar-cli.control" || fail "quelvar-cli depends on Qt: $(cat "$work/quelvar-cli.control")"
 
+# Both install together on this Debian: apt resolves every dependency (a dry run, nothing is
+# installed).
+apt-get install -s -qq "$work"/out/quelvar_*.deb "$work"/out/quelvar-cli_*.deb >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt cannot install the packages"; }
+grep -q '^Inst quelvar ' "$work/apt.log" && grep -q '^Inst quelvar-cli ' "$work/apt.log" ||
+  { cat "$work/apt.log"; fail "apt would not install both packages"; }
+
 desktop-file-validate "$work/quelvar/usr/share/applications/quelvar.desktop" ||
   fail "invalid desktop entry"
 appstreamcli validate --no-net --pedantic "$work/quelvar/usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml" ||
