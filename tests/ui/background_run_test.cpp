@@ -20,6 +20,7 @@
 #include "app/application.h"
 #include "core/find_files.h"
 #include "tests/support/temp_tree.h"
+#include "tests/ui/dialog_helpers.h"
 #include "ui/Unit1.h"
 #include "ui/directory_edit.h"
 #include "ui/path_list_model.h"
@@ -72,9 +73,7 @@ class BackgroundRunTest : public QObject {
  private:
   template <typename T>
   T* Control(const char* name) {
-    T* control = form_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control named %s", name);
-    return control;
+    return quelvar::test::FindControl<T>(form_.get(), name);
   }
   QStringList Listed() {
     QStringList out;

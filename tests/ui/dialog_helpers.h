@@ -1,4 +1,5 @@
-// Helpers for tests of the window: answering its modal dialogs and recording what they showed.
+// Helpers for tests of the window: finding its controls, reading its list, answering its modal
+// dialogs and recording what they showed.
 #pragma once
 
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -15,6 +17,22 @@
 #include <vector>
 
 namespace quelvar::test {
+
+// The control of `window` named `name`; ends the test run when there is none.
+template <typename T>
+T* FindControl(const QWidget* window, const char* name) {
+  T* control = window->findChild<T*>(name);
+  if (control == nullptr) qFatal("no control named %s", name);
+  return control;
+}
+
+// What the list box ListBox1 of `window` shows, row by row.
+inline QStringList ListedRows(const QWidget* window) {
+  QStringList rows;
+  const auto* model = FindControl<QListView>(window, "ListBox1")->model();
+  for (int row = 0; row < model->rowCount(); ++row) rows << model->index(row, 0).data().toString();
+  return rows;
+}
 
 // What a message box showed, and what the main window's status bar showed meanwhile.
 struct SeenDialog {

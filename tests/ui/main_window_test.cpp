@@ -59,9 +59,7 @@ class MainWindowTest : public QObject {
  private:
   template <typename T>
   T* Control(const char* name) {
-    T* control = form_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control named %s", name);
-    return control;
+    return quelvar::test::FindControl<T>(form_.get(), name);
   }
   QRect ClientGeometry(QWidget* control) {
     return {control->mapTo(form_.get(), QPoint(0, 0)) -
@@ -86,12 +84,7 @@ class MainWindowTest : public QObject {
     last_command_.start();  // after the click, so no later than the command's own start
     QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
   }
-  QStringList Listed() {
-    QStringList out;
-    auto* model = Control<QListView>("ListBox1")->model();
-    for (int row = 0; row < model->rowCount(); ++row) out << model->index(row, 0).data().toString();
-    return out;
-  }
+  QStringList Listed() { return quelvar::test::ListedRows(form_.get()); }
 
   std::unique_ptr<TForm1> form_;
   QElapsedTimer last_command_;

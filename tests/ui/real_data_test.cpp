@@ -63,9 +63,7 @@ class RealDataTest : public QObject {
  private:
   template <typename T>
   T* Control(const char* name) {
-    T* control = form_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control named %s", name);
-    return control;
+    return quelvar::test::FindControl<T>(form_.get(), name);
   }
   quelvar::ui::DirectoryEdit* Directory() {
     return qobject_cast<quelvar::ui::DirectoryEdit*>(Control<QLineEdit>("DirectoryEdit1"));
@@ -80,12 +78,7 @@ class RealDataTest : public QObject {
     Control<QLineEdit>("EditFileMask")->setText(mask);
     Run("Button1");
   }
-  QStringList Listed() {
-    QStringList out;
-    auto* model = Control<QListView>("ListBox1")->model();
-    for (int row = 0; row < model->rowCount(); ++row) out << model->index(row, 0).data().toString();
-    return out;
-  }
+  QStringList Listed() { return quelvar::test::ListedRows(form_.get()); }
 
   std::unique_ptr<TForm1> form_;
 
