@@ -30,8 +30,9 @@ bool EntryExists(const std::string& path);
 // Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with both
 // paths as they were. Where the file system has an atomic no-replace rename or hard links this
 // holds against every other process too; where it has neither (FAT and exFAT through FUSE), the
-// POSIX backend looks, then renames, and an entry that another process creates under `to` in
-// the moment between the two can be replaced.
+// POSIX backend first reserves `to` with an exclusive create and renames over that placeholder,
+// so a name the file system refuses is never renamed to; see ReserveThenRename for the one
+// narrow case left. If a file system loses the file while refusing, the error says so.
 std::error_code RenameNoReplace(const std::string& from, const std::string& to);
 
 enum class EntryKind {

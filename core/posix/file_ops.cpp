@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>  // renameat2
+#include <string>
+#include <system_error>
 
 #include "core/file_system.h"
 
@@ -17,14 +19,54 @@ bool IsUnsupported(int code) {
   return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP;
 }
 
-// For file systems that take neither the no-replace flag nor hard links (FAT through FUSE): look,
-// then rename, as mv does. This is not atomic: a file that another process creates under the new
-// name between the look and the rename is replaced.
-std::error_code CheckThenRename(const char* from, const char* to) {
+// A refusal whose file is gone: some file systems (fusefat) delete the file while refusing a
+// rename to a name they cannot hold. The message says so, so that nobody takes it for a mere
+// refusal.
+class FileLostCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "quelvar.file-lost"; }
+  std::string message(int code) const override {
+    return std::system_category().message(code) +
+           "; the file is gone: the file system lost it while refusing the rename";
+  }
+};
+
+// The error of a refused rename on a fallback path, after checking that the file is still under
+// its old name.
+std::error_code Refusal(const char* from, int code) {
+  static const FileLostCategory file_lost;
   struct stat st {};
-  if (::lstat(to, &st) == 0) return SystemError(EEXIST);
-  if (errno != ENOENT) return SystemError(errno);
-  if (::rename(from, to) != 0) return SystemError(errno);
+  if (::lstat(from, &st) != 0 && errno == ENOENT) return {code, file_lost};
+  return SystemError(code);
+}
+
+// Removes the placeholder at `to` if it is still the empty file `placeholder` made.
+void RemovePlaceholder(const char* to, const struct stat& placeholder) {
+  struct stat st {};
+  if (::lstat(to, &st) == 0 && st.st_dev == placeholder.st_dev && st.st_ino == placeholder.st_ino &&
+      st.st_size == 0) {
+    ::unlink(to);
+  }
+}
+
+// For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
+// FUSE): reserve the new name with an exclusive create, which fails where the name is taken (in
+// any letter case) or where the file system cannot hold it, and only then rename the file over
+// that empty placeholder. The file is never renamed onto a name the system refused, and no file
+// that another process created is replaced. One narrow case remains: a process that, between the
+// two steps, renames its own file onto the reserved name, or writes into the placeholder without
+// an exclusive create, has that file replaced.
+std::error_code ReserveThenRename(const char* from, const char* to) {
+  const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return Refusal(from, errno);
+  struct stat placeholder {};
+  const bool known = ::fstat(fd, &placeholder) == 0;
+  ::close(fd);
+  if (::rename(from, to) != 0) {
+    const int code = errno;
+    if (known) RemovePlaceholder(to, placeholder);
+    return Refusal(from, code);
+  }
   return {};
 }
 
@@ -32,13 +74,13 @@ std::error_code CheckThenRename(const char* from, const char* to) {
 std::error_code LinkThenUnlink(const char* from, const char* to) {
   if (::link(from, to) != 0) {
     const int code = errno;
-    if (code == EPERM || IsUnsupported(code)) return CheckThenRename(from, to);
-    return SystemError(code);
+    if (code == EPERM || IsUnsupported(code)) return ReserveThenRename(from, to);
+    return Refusal(from, code);
   }
   if (::unlink(from) != 0) {
     const int code = errno;
     ::unlink(to);  // the file stays under its old name only
-    return SystemError(code);
+    return Refusal(from, code);
   }
   return {};
 }

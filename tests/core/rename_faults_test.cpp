@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -192,6 +193,79 @@ TEST(RenameFaults, FatThroughFuseRenamesWithoutEverReplacing) {
                                {"C.MP3", "file:c"},
                                {"C.OGG", "file:old c"},
                                {"SONG.MP3", "file:song"}}));
+}
+
+TEST(RenameFaults, FatRefusesANameItCannotHoldAndEveryFileStays) {
+  TempDir tmp;
+  const FatMount fat(tmp);
+  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
+  const std::string& d = fat.dir();
+  std::vector<std::string> items;
+  std::vector<std::string> listed;
+  Tree before;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) {
+    items.push_back(std::string(name) + ".MP3=" + name);
+    listed.push_back(d + "/" + name + ".MP3");
+    before[std::string(name) + ".MP3"] = std::string("file:") + name;
+  }
+  BuildTree(d, items);
+  for (const char* extension : {".W*V", ".W?V", ".W:V", ".W<V", ".W|V"}) {
+    const ProcessResult run = Rename(listed, extension);
+    std::vector<std::string> expected;
+    for (const std::string& path : listed) {
+      expected.push_back(
+          Refused(path.substr(0, path.size() - 4) + extension, "Operation not permitted"));
+    }
+    expected.push_back(Counts(0, 0, 7));
+    EXPECT_EQ(SplitLines(run.out), expected) << extension;
+    EXPECT_EQ(ReadTree(d), before) << extension;  // nothing lost, no placeholder left
+  }
+}
+
+TEST(RenameFaults, FatNeverReplacesAFileAnotherProcessCreatesMeanwhile) {
+  TempDir tmp;
+  const FatMount fat(tmp);
+  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
+  const std::string d = fat.dir() + "/sub";  // FAT's root directory holds few entries
+  constexpr int kFiles = 40;
+  std::vector<std::string> items;
+  std::vector<std::string> listed;
+  for (int i = 0; i < kFiles; ++i) {
+    items.push_back("F" + std::to_string(i) + ".MP3=" + std::to_string(i));
+    listed.push_back(d + "/F" + std::to_string(i) + ".MP3");
+  }
+  BuildTree(fat.dir(), {"sub/"});
+  BuildTree(d, items);
+  // A second process creates the new names as fast as it can, each with an exclusive create
+  // (noclobber), and logs every name it created; the rename runs meanwhile.
+  const std::string script = R"sh(d=$1; list=$2; log=$3; cli=$4
+    ( set -C; while :; do i=0; while [ $i -lt 40 ]; do
+        echo racer 2>/dev/null >"$d/F$i.WAV" && echo "F$i.WAV" >>"$log"; i=$((i + 1)); done; done
+    ) &
+    racer=$!
+    "$cli" rename --ext .WAV --from "$list" >/dev/null 2>&1
+    kill $racer; wait $racer 2>/dev/null; true)sh";
+  WriteFile(tmp / "list", Lines(listed));
+  WriteFile(tmp / "racer.log", "");
+  const ProcessResult run = RunProcess({"timeout", "60", "sh", "-c", script, "sh", d, tmp / "list",
+                                        tmp / "racer.log", QUELVAR_CLI_PATH});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const Tree tree = ReadTree(d);
+  // Every file the racer created still holds its text, and every listed file is under exactly
+  // one name with its own content.
+  const std::vector<std::string> created = SplitLines(ReadFile(tmp / "racer.log"));
+  EXPECT_FALSE(created.empty());
+  for (const std::string& name : created) EXPECT_EQ(tree.at(name), "file:racer\n") << name;
+  int renamed = 0;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string stem = "F" + std::to_string(i);
+    const std::string own = "file:" + std::to_string(i);
+    const bool as_mp3 = tree.count(stem + ".MP3") == 1 && tree.at(stem + ".MP3") == own;
+    const bool as_wav = tree.count(stem + ".WAV") == 1 && tree.at(stem + ".WAV") == own;
+    EXPECT_NE(as_mp3, as_wav) << stem;
+    renamed += as_wav ? 1 : 0;
+  }
+  std::printf("racer created %zu names, %d files renamed\n", created.size(), renamed);
 }
 
 }  // namespace
