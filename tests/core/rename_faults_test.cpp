@@ -212,6 +212,7 @@ TEST(RenameFaults, FatRefusesANameItCannotHoldAndEveryFileStays) {
   for (const char* extension : {".W*V", ".W?V", ".W:V", ".W<V", ".W|V"}) {
     const ProcessResult run = Rename(listed, extension);
     std::vector<std::string> expected;
+    expected.reserve(listed.size() + 1);
     for (const std::string& path : listed) {
       expected.push_back(
           Refused(path.substr(0, path.size() - 4) + extension, "Operation not permitted"));
