@@ -55,16 +55,24 @@ class OpenRoute {
 
   // Opens the directory at `path`, relative to the nearest ancestor still open, after closing
   // those that are not ancestors of it.
+  // When the process runs out of descriptors, the kept ones are given back and the walk goes on
+  // by whole paths, keeping none, so the descriptor limit never makes it list less.
   int Open(const std::string& path) {
     while (!kept_.empty() && !IsAncestorOf(kept_.back(), path)) Drop();
-    if (kept_.empty()) return ::open(path.c_str(), kFlags);
-    return ::openat(kept_.back().fd, path.c_str() + kept_.back().path_size, kFlags);
+    const int fd = kept_.empty()
+                       ? ::open(path.c_str(), kFlags)
+                       : ::openat(kept_.back().fd, path.c_str() + kept_.back().path_size, kFlags);
+    if (fd >= 0 || (errno != EMFILE && errno != ENFILE)) return fd;
+    keeping_ = false;
+    if (kept_.empty()) return fd;
+    while (!kept_.empty()) Drop();
+    return ::open(path.c_str(), kFlags);
   }
 
   // Takes over `dir`, the directory just read at `path`, as the route's new end, or closes it
   // when the route is full.
   void Extend(const std::string& path, Descriptor& dir) {
-    if (kept_.size() == kMostKept) return;
+    if (!keeping_ || kept_.size() == kMostKept) return;
     route_ = path;
     kept_.push_back({path.size(), dir.release()});
   }
@@ -88,6 +96,7 @@ class OpenRoute {
 
   std::string route_;
   std::vector<Kept> kept_;
+  bool keeping_ = true;
 };
 
 bool IsDotOrDotDot(const char* name) {

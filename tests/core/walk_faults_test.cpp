@@ -166,5 +166,25 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
   }
 }
 
+TEST(WalkFaults, FewDescriptorsListEveryFile) {
+  TempDir tmp;
+  std::string deep = "D";
+  std::vector<std::string> items = {"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"};
+  for (int level = 0; level < 200; ++level) {
+    items.push_back(deep + "/f.mp3");
+    deep += "/D";
+  }
+  BuildTree(tmp.path(), items);
+  // 19 descriptors: the three standard ones leave fewer than the walk would keep open.
+  for (const char* limit : {"19", "8", "5"}) {
+    const ProcessResult run =
+        RunProcess({"sh", "-c", std::string("ulimit -n ") + limit + " && exec \"$@\"", "sh",
+                    CliCommand({})[0], "find", tmp.path()});
+    EXPECT_EQ(run.exit_code, 0) << limit << ": " << run.err;
+    EXPECT_EQ(SplitLines(run.out).size(), 205u) << limit;
+    EXPECT_EQ(run.err, "205 files\n") << limit;
+  }
+}
+
 }  // namespace
 }  // namespace quelvar::test
