@@ -175,8 +175,9 @@ TEST(WalkFaults, FewDescriptorsListEveryFile) {
     deep += "/D";
   }
   BuildTree(tmp.path(), items);
-  // 19 descriptors: the three standard ones leave fewer than the walk would keep open.
-  for (const char* limit : {"19", "8", "5"}) {
+  // 19 and 8 descriptors: fewer than the walk would keep open, once the three standard ones are
+  // open. (Fewer still starve the sanitizers' own runtime in the asan build.)
+  for (const char* limit : {"19", "8"}) {
     const ProcessResult run =
         RunProcess({"sh", "-c", std::string("ulimit -n ") + limit + " && exec \"$@\"", "sh",
                     CliCommand({})[0], "find", tmp.path()});
