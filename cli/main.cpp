@@ -10,10 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -196,29 +195,25 @@ bool ReadList(const std::string& file, char terminator, FileList& list, std::str
   return true;
 }
 
+// A Progress that stops on Ctrl+C and, on a terminal, shows `text` of the count as it grows.
 quelvar::core::Progress ProgressTo(quelvar::cli::Output& out, const InterruptStop& interrupt,
-                                   std::string (*text)(std::size_t done, std::size_t total),
-                                   std::size_t total = 0) {
+                                   std::function<std::string(std::size_t done)> text) {
   quelvar::core::Progress progress;
   progress.stop = interrupt.token();
   if (out.ShowsProgress()) {
-    progress.report = [&out, text, total](std::size_t done) { out.Progress(text(done, total)); };
+    progress.report = [&out, text = std::move(text)](std::size_t done) {
+      out.Progress(text(done));
+    };
   }
   return progress;
 }
 
-std::string FoundSoFar(std::size_t done, std::size_t /*total*/) {
-  return quelvar::core::GroupedCount(done) + " files";
-}
-
-std::string RenamedSoFar(std::size_t done, std::size_t total) {
-  return quelvar::core::GroupedCount(done) + " of " + quelvar::core::GroupedCount(total) +
-         " renamed";
-}
-
-std::string CheckedSoFar(std::size_t done, std::size_t total) {
-  return quelvar::core::GroupedCount(done) + " of " + quelvar::core::GroupedCount(total) +
-         " checked";
+// "120 of 4,000 renamed" for a list of `total` files.
+std::function<std::string(std::size_t)> OfTotal(std::size_t total, const char* done_word) {
+  return [total, done_word](std::size_t done) {
+    return quelvar::core::GroupedCount(done) + " of " + quelvar::core::GroupedCount(total) + " " +
+           done_word;
+  };
 }
 
 // The walk for DIR [MASK].
@@ -226,7 +221,9 @@ quelvar::core::FindResult Search(const Options& options, const InterruptStop& in
                                  quelvar::cli::Output& out) {
   const std::string mask = options.operands.size() > 1 ? options.operands[1] : "*.mp3";
   return quelvar::core::FindFiles(options.operands[0], mask,
-                                  ProgressTo(out, interrupt, FoundSoFar));
+                                  ProgressTo(out, interrupt, [](std::size_t found) {
+                                    return quelvar::core::GroupedCount(found) + " files";
+                                  }));
 }
 
 void PrintStatus(const quelvar::core::FindResult& result, quelvar::cli::Output& out) {
@@ -302,10 +299,10 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
   };
   if (options.dry_run) {
     quelvar::core::PreviewRenames(list, new_extension, report,
-                                  ProgressTo(out, interrupt, CheckedSoFar, list.size()));
+                                  ProgressTo(out, interrupt, OfTotal(list.size(), "checked")));
   } else {
     quelvar::core::RenameListedFiles(list, new_extension, report,
-                                     ProgressTo(out, interrupt, RenamedSoFar, list.size()));
+                                     ProgressTo(out, interrupt, OfTotal(list.size(), "renamed")));
   }
   out.Note(std::to_string(counts.renamed) + (options.dry_run ? " to rename, " : " renamed, ") +
            std::to_string(counts.not_found) + " not found, " + std::to_string(counts.refused) +

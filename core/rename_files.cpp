@@ -6,25 +6,20 @@ namespace quelvar::core {
 namespace {
 
 // Renames one existing file; returns the refusal, if any.
-std::error_code RenameOne(const std::string& old_path, const std::string& new_path,
-                          std::string_view new_extension) {
-  if (HasPathSeparator(new_extension)) return std::make_error_code(std::errc::invalid_argument);
+std::error_code RenameOne(const std::string& old_path, const std::string& new_path) {
   if (new_path == old_path) return {};  // it already carries that name
   return RenameNoReplace(old_path, new_path);
 }
 
 // What a rename of `old_path` to `new_path` would be refused for, as far as can be seen first.
-std::error_code ForeseenRefusal(const std::string& old_path, const std::string& new_path,
-                                std::string_view new_extension) {
-  if (HasPathSeparator(new_extension)) return std::make_error_code(std::errc::invalid_argument);
+std::error_code ForeseenRefusal(const std::string& old_path, const std::string& new_path) {
   if (new_path != old_path && EntryExists(new_path)) {
     return std::make_error_code(std::errc::file_exists);
   }
   return {};
 }
 
-using Attempt = std::error_code (*)(const std::string& old_path, const std::string& new_path,
-                                    std::string_view new_extension);
+using Attempt = std::error_code (*)(const std::string& old_path, const std::string& new_path);
 
 // The outcome for the listed path `old_path`, where `attempt` renames it or foresees a refusal.
 RenameReport RenameListed(std::string old_path, const std::function<std::string()>& new_extension,
@@ -35,7 +30,9 @@ RenameReport RenameListed(std::string old_path, const std::function<std::string(
   } else {
     const std::string extension = new_extension();
     report.new_path = ReplaceExtension(old_path, extension);
-    report.error = attempt(old_path, report.new_path, extension);
+    // A delimiter would move the file into another directory: that is no extension change.
+    report.error = HasPathSeparator(extension) ? std::make_error_code(std::errc::invalid_argument)
+                                               : attempt(old_path, report.new_path);
     report.outcome = report.error ? RenameOutcome::kRefused : RenameOutcome::kRenamed;
   }
   report.old_path = std::move(old_path);

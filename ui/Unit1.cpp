@@ -225,13 +225,15 @@ void TForm1::endCommand() {
   if (close_when_done_) close();
 }
 
+bool TForm1::clickStopsOrIsIgnored(const QObject* button) {
+  if (command_.withinDoubleClickOfStart(button)) return true;  // the second half of a double click
+  if (!command_.running()) return false;
+  command_.requestStop();
+  return true;
+}
+
 void TForm1::Button1Click() {
-  if (command_.withinDoubleClickOfStart(Button1)) return;
-  if (command_.running()) {
-    command_.requestStop();
-    return;
-  }
-  FindFiles();
+  if (!clickStopsOrIsIgnored(Button1)) FindFiles();
 }
 
 void TForm1::FindFiles() {
@@ -276,12 +278,7 @@ void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
 }
 
 void TForm1::Button2Click() {
-  if (command_.withinDoubleClickOfStart(Button2)) return;
-  if (command_.running()) {
-    command_.requestStop();
-    return;
-  }
-  RenameListedFiles();
+  if (!clickStopsOrIsIgnored(Button2)) RenameListedFiles();
 }
 
 void TForm1::RenameListedFiles() {

@@ -62,6 +62,9 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   struct FindRun;
   struct RenameRun;
 
+  // True when a click on a command button is no new command: a Stop while a command runs, or
+  // nothing when it is the second half of the double click that started the last one.
+  bool clickStopsOrIsIgnored(const QObject* button);
   void FindFiles();
   void RenameListedFiles();
   // Runs on the worker: shows a Rename run's report, or asks the window to, and tells the run
