@@ -56,14 +56,14 @@ void Race(int rounds, const std::function<void(const Progress&)>& command) {
 FileList ReadPaths(const char* file) {
   FileList list;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) list.Append(line, "");
+  for (std::string line; std::getline(in, line);) list.AppendPath(line);
   return list;
 }
 
 FileList WithExtension(const FileList& list, const char* extension) {
   FileList renamed;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    renamed.Append(quelvar::core::ReplaceExtension(list[i], extension), "");
+    renamed.AppendPath(quelvar::core::ReplaceExtension(list[i], extension));
   }
   return renamed;
 }

@@ -186,7 +186,7 @@ bool ReadList(const std::string& file, char terminator, FileList& list, std::str
   }
   std::istream& in = file == "-" ? std::cin : named;
   for (std::string path; std::getline(in, path, terminator);) {
-    if (!path.empty()) list.Append(path, "");
+    if (!path.empty()) list.AppendPath(path);
   }
   if (in.bad()) {
     error = std::strerror(errno);

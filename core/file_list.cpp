@@ -4,7 +4,11 @@
 
 namespace quelvar::core {
 
-void FileList::Append(std::string_view directory, std::string_view name) {
+void FileList::Append(std::string_view directory, std::string_view name, const DirectoryId& id) {
+  if (runs_.empty() || runs_.back().id != id || directory != run_directory_) {
+    runs_.push_back({ends_.size(), directory.size(), id});
+    run_directory_.assign(directory);
+  }
   const std::size_t length = directory.size() + name.size();
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < length) {
     block_starts_.push_back(ends_.empty() ? 0 : ends_.back());
@@ -18,6 +22,16 @@ void FileList::Append(std::string_view directory, std::string_view name) {
   }
 }
 
+void FileList::AppendPath(std::string_view path) {
+#ifdef _WIN32
+  const std::size_t last = path.find_last_of("\\/");
+#else
+  const std::size_t last = path.rfind('/');
+#endif
+  const std::size_t split = last == std::string_view::npos ? 0 : last + 1;
+  Append(path.substr(0, split), path.substr(split));
+}
+
 std::string_view FileList::operator[](std::size_t index) const {
   const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
   const std::uint64_t end = ends_[index];
@@ -28,7 +42,8 @@ std::string_view FileList::operator[](std::size_t index) const {
 }
 
 std::size_t FileList::MemoryUsed() const {
-  std::size_t used = (block_starts_.capacity() + ends_.capacity()) * sizeof(std::uint64_t);
+  std::size_t used = (block_starts_.capacity() + ends_.capacity()) * sizeof(std::uint64_t) +
+                     runs_.capacity() * sizeof(DirectoryRun) + run_directory_.capacity();
   for (const std::string& block : blocks_) used += block.capacity();
   return used + blocks_.capacity() * sizeof(std::string);
 }

@@ -1,55 +1,121 @@
 #include "core/rename_files.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/file_system.h"
 
 namespace quelvar::core {
+
+// Adds what a run renamed to its record.
+class RecordWriter {
+ public:
+  static void Add(RenameRecord& record, std::string_view directory, std::string_view old_name,
+                  std::string_view new_name, const DirectoryId& id) {
+    record.renamed_.Append(directory, new_name, id);
+    record.originals_.Append(directory, old_name, id);
+    ++record.pending_;
+  }
+};
+
 namespace {
 
+using Attempt = std::error_code (*)(const RenameDirectory& dir, const std::string& from,
+                                    const std::string& to);
+
 // Renames one existing file; returns the refusal, if any.
-std::error_code RenameOne(const std::string& old_path, const std::string& new_path) {
-  if (new_path == old_path) return {};  // it already carries that name
-  return RenameNoReplace(old_path, new_path);
+std::error_code RenameOne(const RenameDirectory& dir, const std::string& from,
+                          const std::string& to) {
+  if (to == from) return {};  // it already carries that name
+  return dir.RenameNoReplace(from, to);
 }
 
-// What a rename of `old_path` to `new_path` would be refused for, as far as can be seen first.
-std::error_code ForeseenRefusal(const std::string& old_path, const std::string& new_path) {
-  if (new_path != old_path && EntryExists(new_path)) {
-    return std::make_error_code(std::errc::file_exists);
-  }
+// What a rename of `from` to `to` would be refused for, as far as can be seen first.
+std::error_code ForeseenRefusal(const RenameDirectory& dir, const std::string& from,
+                                const std::string& to) {
+  if (to != from && dir.EntryExists(to)) return std::make_error_code(std::errc::file_exists);
   return {};
 }
 
-using Attempt = std::error_code (*)(const std::string& old_path, const std::string& new_path);
+// Where the listed files of one run are: their directory, opened once, and the length of its
+// path at the start of each entry.
+struct Place {
+  const RenameDirectory& dir;
+  std::size_t directory_size;
+};
 
-// The outcome for the listed path `old_path`, where `attempt` renames it or foresees a refusal.
-RenameReport RenameListed(std::string old_path, const std::function<std::string()>& new_extension,
-                          Attempt attempt) {
+// The report for the file at `old_path` in `place`, where `new_path` gives its new path once it
+// is found and `attempt` renames it or foresees a refusal.
+template <typename NewPath>
+RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path,
+                      Attempt attempt) {
   RenameReport report;
-  if (!IsExistingFile(old_path)) {
+  const std::string old_name = old_path.substr(place.directory_size);
+  // A directory that could not be opened for another reason than not being there refuses every
+  // file with that reason: the file may well exist.
+  if (!place.dir.error() && !place.dir.IsExistingFile(old_name)) {
     report.outcome = RenameOutcome::kNotFound;
   } else {
-    const std::string extension = new_extension();
-    report.new_path = ReplaceExtension(old_path, extension);
-    // A delimiter would move the file into another directory: that is no extension change.
-    report.error = HasPathSeparator(extension) ? std::make_error_code(std::errc::invalid_argument)
-                                               : attempt(old_path, report.new_path);
+    report.error = new_path(old_path, report.new_path);
+    if (!report.error) report.error = place.dir.error();
+    if (!report.error) {
+      report.error = attempt(place.dir, old_name, report.new_path.substr(place.directory_size));
+    }
     report.outcome = report.error ? RenameOutcome::kRefused : RenameOutcome::kRenamed;
   }
   report.old_path = std::move(old_path);
   return report;
 }
 
-RunEnd ForEachListed(const FileList& list, const std::function<std::string()>& new_extension,
-                     const RenameReporter& report, const Progress& progress, Attempt attempt) {
+// Calls `handle(place, index)` for the first `count` entries of `list`, in list order or
+// backwards, opening each run's directory once. Returns kStopped when a stop request (checked
+// before each file) or `handle` ended it.
+template <typename Handle>
+RunEnd ForEachInItsDirectory(const FileList& list, std::size_t count, bool backwards,
+                             const Progress& progress, Handle handle) {
   ProgressMeter meter(progress);
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  const std::vector<DirectoryRun>& runs = list.Runs();
+  std::size_t handled = 0;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::size_t r = backwards ? runs.size() - 1 - k : k;
+    const std::size_t begin = runs[r].first;
+    const std::size_t end = std::min(count, r + 1 < runs.size() ? runs[r + 1].first : list.size());
+    if (begin >= end) continue;
     if (meter.StopRequested()) return RunEnd::kStopped;
-    const RenameReport outcome = RenameListed(std::string(list[i]), new_extension, attempt);
-    if (report(outcome) == AfterReport::kStop) return RunEnd::kStopped;
-    meter.Update(i + 1);
+    const RenameDirectory dir(std::string(list.DirectoryOf(runs[r], begin)), runs[r].id);
+    const Place place{dir, runs[r].directory_size};
+    for (std::size_t j = 0; j < end - begin; ++j) {
+      if (meter.StopRequested()) return RunEnd::kStopped;
+      if (handle(place, backwards ? end - 1 - j : begin + j) == AfterReport::kStop) {
+        return RunEnd::kStopped;
+      }
+      meter.Update(++handled);
+    }
   }
   return RunEnd::kCompleted;
+}
+
+RunEnd ForEachListed(const FileList& list, const std::function<std::string()>& new_extension,
+                     const RenameReporter& report, const Progress& progress, Attempt attempt,
+                     RenameRecord* record) {
+  const auto with_new_extension = [&](const std::string& old_path, std::string& new_path) {
+    const std::string extension = new_extension();
+    new_path = ReplaceExtension(old_path, extension);
+    // A delimiter would move the file into another directory: that is no extension change.
+    return HasPathSeparator(extension) ? std::make_error_code(std::errc::invalid_argument)
+                                       : std::error_code();
+  };
+  return ForEachInItsDirectory(list, list.size(), false, progress, [&](const Place& place,
+                                                                       std::size_t index) {
+    const RenameReport outcome = RenameAt(place, std::string(list[index]), with_new_extension,
+                                          attempt);
+    if (record && outcome.outcome == RenameOutcome::kRenamed && outcome.new_path != outcome.old_path) {
+      const std::string_view directory = std::string_view(outcome.old_path).substr(0, place.directory_size);
+      RecordWriter::Add(*record, directory, std::string_view(outcome.old_path).substr(place.directory_size),
+                        std::string_view(outcome.new_path).substr(place.directory_size), place.dir.id());
+    }
+    return report(outcome);
+  });
 }
 
 }  // namespace
@@ -63,13 +129,29 @@ std::string ReplaceExtension(std::string_view path, std::string_view new_extensi
 }
 
 RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
-                         const RenameReporter& report, const Progress& progress) {
-  return ForEachListed(list, new_extension, report, progress, RenameOne);
+                         const RenameReporter& report, const Progress& progress,
+                         RenameRecord* record) {
+  if (record) *record = RenameRecord();
+  return ForEachListed(list, new_extension, report, progress, RenameOne, record);
+}
+
+RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report, const Progress& progress) {
+  return ForEachInItsDirectory(
+      record.renamed_, record.pending_, true, progress, [&](const Place& place, std::size_t index) {
+        const auto original = [&](const std::string&, std::string& new_path) {
+          new_path = std::string(record.originals_[index]);
+          return std::error_code();
+        };
+        const RenameReport outcome =
+            RenameAt(place, std::string(record.renamed_[index]), original, RenameOne);
+        record.pending_ = index;  // this file is handled, whatever its outcome
+        return report(outcome);
+      });
 }
 
 RunEnd PreviewRenames(const FileList& list, const std::function<std::string()>& new_extension,
                       const RenameReporter& report, const Progress& progress) {
-  return ForEachListed(list, new_extension, report, progress, ForeseenRefusal);
+  return ForEachListed(list, new_extension, report, progress, ForeseenRefusal, nullptr);
 }
 
 }  // namespace quelvar::core

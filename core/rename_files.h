@@ -38,17 +38,45 @@ enum class AfterReport { kGoOn, kStop };
 // shows a dialog returns once it is dismissed.
 using RenameReporter = std::function<AfterReport(const RenameReport& report)>;
 
+// What a Rename run renamed, so that it can be taken back: each renamed file's new path with the
+// directory the run renamed it in, and its old path. Kept in memory only.
+class RenameRecord {
+ public:
+  // Files still to rename back.
+  std::size_t size() const { return pending_; }
+  bool empty() const { return pending_ == 0; }
+
+ private:
+  friend class RecordWriter;
+  friend RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
+                            const Progress& progress);
+  FileList renamed_;    // the new paths, each run with the identity of its directory
+  FileList originals_;  // the old paths, entry for entry
+  std::size_t pending_ = 0;
+};
+
 // Renames every file of `list`, in list order, to its path with the new extension, without
-// replacing an existing file (see RenameNoReplace for the file systems where that cannot be
-// atomic). `new_extension` is read afresh for each file found. A path that
-// names no existing file is reported kNotFound; a refused rename is reported kRefused with the
-// system's error (EEXIST when the new path exists). A new extension holding a path delimiter or
-// NUL is refused with EINVAL, since the file would move to another directory; a new path equal
-// to the old one is reported renamed. Returns kStopped when a stop request (checked before each
-// file) or the reporter ended the run early; the files after that point are not touched.
-// `progress` counts the files handled.
+// replacing an existing file (see RenameDirectory::RenameNoReplace for the file systems where
+// that cannot be atomic). Each run of files of one directory is renamed in that directory, opened
+// once; where the list knows the identity of the directory the search read and another directory
+// is now at that path, its files are not found. `new_extension` is read afresh for each file
+// found. A path that names no existing file is reported kNotFound; a refused rename is reported
+// kRefused with the system's error (EEXIST when the new path exists). A new extension holding a
+// path delimiter or NUL is refused with EINVAL, since the file would move to another directory;
+// a new path equal to the old one is reported renamed. Returns kStopped when a stop request
+// (checked before each file) or the reporter ended the run early; the files after that point are
+// not touched. `progress` counts the files handled. When `record` is given, it is replaced by
+// what this run renamed.
 RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
-                         const RenameReporter& report, const Progress& progress = {});
+                         const RenameReporter& report, const Progress& progress = {},
+                         RenameRecord* record = nullptr);
+
+// Renames the files of `record` back to their old paths, the last renamed first, with the same
+// guarantees and reports as RenameListedFiles: a report's old path is the file's path now, its
+// new path the one it gets back. A file is renamed back only in the directory it was renamed
+// in. Every file handled leaves the record; after a stop, the files not reached stay in it.
+RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
+                   const Progress& progress = {});
 
 // Tells what RenameListedFiles would do, changing nothing: each found file is reported kRenamed
 // with its new path (it would be renamed), or kRefused where the refusal can be seen beforehand

@@ -138,7 +138,8 @@ DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
     : state_(std::make_unique<State>(mask, std::move(stop))) {}
 DirectoryReader::~DirectoryReader() = default;
 
-std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
+std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit,
+                                      DirectoryId& id) {
   // A longer path could be opened relative to an ancestor, but neither the window's list nor the
   // rename could use it; such a directory is treated as one that cannot be opened.
   if (path.size() >= PATH_MAX) return std::make_error_code(std::errc::filename_too_long);
@@ -147,6 +148,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   struct stat st {};
   if (::fstat(dir.get(), &st) != 0) return LastError();
   if (!state_->read_before.emplace(st.st_dev, st.st_ino).second) return {};
+  id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 
   auto& buffer = state_->buffer;
   for (;;) {

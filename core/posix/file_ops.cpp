@@ -1,19 +1,32 @@
-// POSIX backend of the existence check and the no-replace rename.
+// POSIX backend of the rename directory: existence checks and no-replace renames relative to a
+// descriptor of the directory the search read.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>  // renameat2
+#include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/file_system.h"
+#include "core/mask.h"
 
 namespace quelvar::core {
 namespace {
 
 std::error_code SystemError(int code) { return {code, std::system_category()}; }
+
+// Opening a directory failed because it is not there for us: its files count as not found.
+bool IsOutOfReach(int code) {
+  return code == ENOENT || code == ENOTDIR || code == EACCES || code == ELOOP ||
+         code == ENAMETOOLONG;
+}
 
 bool IsUnsupported(int code) {
   return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP;
@@ -33,19 +46,21 @@ class FileLostCategory : public std::error_category {
 
 // The error of a refused rename on a fallback path, after checking that the file is still under
 // its old name.
-std::error_code Refusal(const char* from, int code) {
+std::error_code Refusal(int dir, const char* from, int code) {
   static const FileLostCategory file_lost;
   struct stat st {};
-  if (::lstat(from, &st) != 0 && errno == ENOENT) return {code, file_lost};
+  if (::fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+    return {code, file_lost};
+  }
   return SystemError(code);
 }
 
 // Removes the placeholder at `to` if it is still the empty file `placeholder` made.
-void RemovePlaceholder(const char* to, const struct stat& placeholder) {
+void RemovePlaceholder(int dir, const char* to, const struct stat& placeholder) {
   struct stat st {};
-  if (::lstat(to, &st) == 0 && st.st_dev == placeholder.st_dev && st.st_ino == placeholder.st_ino &&
-      st.st_size == 0) {
-    ::unlink(to);
+  if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == placeholder.st_dev &&
+      st.st_ino == placeholder.st_ino && st.st_size == 0) {
+    ::unlinkat(dir, to, 0);
   }
 }
 
@@ -56,33 +71,93 @@ void RemovePlaceholder(const char* to, const struct stat& placeholder) {
 // that another process created is replaced. One narrow case remains: a process that, between the
 // two steps, renames its own file onto the reserved name, or writes into the placeholder without
 // an exclusive create, has that file replaced.
-std::error_code ReserveThenRename(const char* from, const char* to) {
-  const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return Refusal(from, errno);
+std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
+  const int fd = ::openat(dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return Refusal(dir, from, errno);
   struct stat placeholder {};
   const bool known = ::fstat(fd, &placeholder) == 0;
   ::close(fd);
-  if (::rename(from, to) != 0) {
+  if (::renameat(dir, from, dir, to) != 0) {
     const int code = errno;
-    if (known) RemovePlaceholder(to, placeholder);
-    return Refusal(from, code);
+    if (known) RemovePlaceholder(dir, to, placeholder);
+    return Refusal(dir, from, code);
   }
   return {};
 }
 
 // link() never replaces an existing entry, so link + unlink is a no-replace rename in two steps.
-std::error_code LinkThenUnlink(const char* from, const char* to) {
-  if (::link(from, to) != 0) {
+std::error_code LinkThenUnlink(int dir, const char* from, const char* to) {
+  if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
-    if (code == EPERM || IsUnsupported(code)) return ReserveThenRename(from, to);
-    return Refusal(from, code);
+    if (code == EPERM || IsUnsupported(code)) return ReserveThenRename(dir, from, to);
+    return Refusal(dir, from, code);
   }
-  if (::unlink(from) != 0) {
+  if (::unlinkat(dir, from, 0) != 0) {
     const int code = errno;
-    ::unlink(to);  // the file stays under its old name only
-    return Refusal(from, code);
+    ::unlinkat(dir, to, 0);  // the file stays under its old name only
+    return Refusal(dir, from, code);
   }
   return {};
+}
+
+// One no-replace step, by whichever way the file system offers.
+std::error_code RenameStep(int dir, const char* from, const char* to) {
+  if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+  const int code = errno;
+  if (IsUnsupported(code)) return LinkThenUnlink(dir, from, to);
+  return SystemError(code);
+}
+
+bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
+  if (from == to) return false;
+  std::vector<char32_t> a = DecodeForMatching(from);
+  std::vector<char32_t> b = DecodeForMatching(to);
+  if (a.size() != b.size()) return false;
+  return std::equal(a.begin(), a.end(), b.begin(),
+                    [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+// True when the directory lists an entry with exactly the bytes of `name`: a lookup by name
+// cannot tell on a file system that ignores case, so the entries are read.
+bool ListsExactly(int dir, const std::string& name) {
+  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // cannot tell: assume a genuine collision
+  DIR* stream = ::fdopendir(fd);
+  if (stream == nullptr) {
+    ::close(fd);
+    return true;
+  }
+  bool found = false;
+  while (const dirent* entry = ::readdir(stream)) {
+    if (name == entry->d_name) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(stream);
+  return found;
+}
+
+// A name in the same directory that nothing holds yet, which a user recognises as the file's:
+// "NAME.quelvar-case", then "NAME.quelvar-case-2" and so on.
+std::string TemporaryNameFor(int dir, const std::string& name) {
+  std::string candidate = name + ".quelvar-case";
+  struct stat st {};
+  for (int n = 2; ::fstatat(dir, candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; ++n) {
+    candidate = name + ".quelvar-case-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+// A change of letter case alone, where the file system ignores case and so finds the file itself
+// under its new name: two no-replace steps through a temporary name. If the second step is
+// refused, the file goes back under its old name.
+std::error_code RenameThroughTemporary(int dir, const std::string& from, const std::string& to) {
+  const std::string temporary = TemporaryNameFor(dir, from);
+  if (const std::error_code error = RenameStep(dir, from.c_str(), temporary.c_str())) return error;
+  const std::error_code error = RenameStep(dir, temporary.c_str(), to.c_str());
+  if (error) RenameStep(dir, temporary.c_str(), from.c_str());
+  return error;
 }
 
 }  // namespace
@@ -91,23 +166,60 @@ bool HasPathSeparator(std::string_view text) {
   return text.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos;
 }
 
-bool IsExistingFile(const std::string& path) {
+struct RenameDirectory::State {
+  int fd = -1;
+};
+
+RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& expected)
+    : state_(std::make_unique<State>()) {
+  if (path.size() >= PATH_MAX) return;  // out of reach, like the walk's too-long paths
+  // O_PATH: renaming needs write and search permission on the directory, not read permission.
+  const int fd = ::open(path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int code = errno;
+    if (fd >= 0) ::close(fd);
+    if (!IsOutOfReach(code)) error_ = SystemError(code);
+    return;
+  }
+  id_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+  if (expected.known && expected != id_) {
+    ::close(fd);  // the directory the search read is no longer at that path
+    return;
+  }
+  state_->fd = fd;
+}
+
+bool RenameDirectory::open() const { return state_->fd >= 0; }
+
+RenameDirectory::~RenameDirectory() {
+  if (state_->fd >= 0) ::close(state_->fd);
+}
+
+bool RenameDirectory::IsExistingFile(const std::string& name) const {
+  if (state_->fd < 0) return false;
+  struct stat st {};
+  if (::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
+    return false;
+  }
   if (!S_ISLNK(st.st_mode)) return true;
-  return !(::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  return !(::fstatat(state_->fd, name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode));
 }
 
-bool EntryExists(const std::string& path) {
+bool RenameDirectory::EntryExists(const std::string& name) const {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
+  return state_->fd >= 0 && ::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::error_code RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  const int code = errno;
-  if (IsUnsupported(code)) return LinkThenUnlink(from.c_str(), to.c_str());
-  return SystemError(code);
+std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
+                                                 const std::string& to) const {
+  const int dir = state_->fd;
+  if (dir < 0) return error_ ? error_ : SystemError(ENOENT);
+  const std::error_code error = RenameStep(dir, from.c_str(), to.c_str());
+  if (error == std::errc::file_exists && DiffersOnlyInCase(from, to) && !ListsExactly(dir, to)) {
+    return RenameThroughTemporary(dir, from, to);
+  }
+  return error;
 }
 
 }  // namespace quelvar::core

@@ -2,12 +2,13 @@
 // wildcard rules are the system's own, then a second search for the subdirectories.
 #include <windows.h>
 
+#include <cstdint>
 #include <set>
 #include <stop_token>
-#include <tuple>
 #include <utility>
 
 #include "core/file_system.h"
+#include "core/win32/directory_id.h"
 #include "core/win32/system_error.h"
 #include "core/win32/wide_path.h"
 
@@ -19,8 +20,6 @@ using win32::LastSystemError;
 using win32::NarrowStrict;
 using win32::WidenStrict;
 
-using DirectoryId = std::tuple<DWORD, DWORD, DWORD>;  // volume serial, file index high and low
-
 bool IsDotOrDotDot(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
@@ -30,11 +29,8 @@ std::error_code IdentifyDirectory(const std::wstring& path, DirectoryId& id) {
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastSystemError();
-  BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
-  const std::error_code error = known ? std::error_code() : LastSystemError();
+  const std::error_code error = win32::IdentifyOpenDirectory(handle, id);
   ::CloseHandle(handle);
-  id = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
   return error;
 }
 
@@ -70,7 +66,7 @@ struct DirectoryReader::State {
   std::stop_token stop;
   std::wstring mask;
   bool mask_valid = false;
-  std::set<DirectoryId> read_before;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> read_before;
 };
 
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
@@ -83,12 +79,12 @@ DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
 
 DirectoryReader::~DirectoryReader() = default;
 
-std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit) {
+std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit,
+                                      DirectoryId& id) {
   const auto directory = WidenStrict(path);
   if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
-  DirectoryId id;
   if (const std::error_code error = IdentifyDirectory(*directory, id)) return error;
-  if (!state_->read_before.insert(id).second) return {};
+  if (!state_->read_before.emplace(id.device, id.inode).second) return {};
 
   // A name that cannot be told in UTF-8 (an unpaired surrogate) cannot be listed or renamed.
   const auto deliver = [&](const WIN32_FIND_DATAW& data, EntryKind kind) {

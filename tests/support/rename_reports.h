@@ -13,7 +13,7 @@ namespace quelvar::test {
 // A FileList holding `paths` in order.
 inline core::FileList ListOf(const std::vector<std::string>& paths) {
   core::FileList list;
-  for (const std::string& path : paths) list.Append(path, "");
+  for (const std::string& path : paths) list.AppendPath(path);
   return list;
 }
 
