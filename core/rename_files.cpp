@@ -47,8 +47,7 @@ struct Place {
 // The report for the file at `old_path` in `place`, where `new_path` gives its new path once it
 // is found and `attempt` renames it or foresees a refusal.
 template <typename NewPath>
-RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path,
-                      Attempt attempt) {
+RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path, Attempt attempt) {
   RenameReport report;
   const std::string old_name = old_path.substr(place.directory_size);
   // A directory that could not be opened for another reason than not being there refuses every
@@ -105,17 +104,20 @@ RunEnd ForEachListed(const FileList& list, const std::function<std::string()>& n
     return HasPathSeparator(extension) ? std::make_error_code(std::errc::invalid_argument)
                                        : std::error_code();
   };
-  return ForEachInItsDirectory(list, list.size(), false, progress, [&](const Place& place,
-                                                                       std::size_t index) {
-    const RenameReport outcome = RenameAt(place, std::string(list[index]), with_new_extension,
-                                          attempt);
-    if (record && outcome.outcome == RenameOutcome::kRenamed && outcome.new_path != outcome.old_path) {
-      const std::string_view directory = std::string_view(outcome.old_path).substr(0, place.directory_size);
-      RecordWriter::Add(*record, directory, std::string_view(outcome.old_path).substr(place.directory_size),
-                        std::string_view(outcome.new_path).substr(place.directory_size), place.dir.id());
-    }
-    return report(outcome);
-  });
+  return ForEachInItsDirectory(
+      list, list.size(), false, progress, [&](const Place& place, std::size_t index) {
+        const RenameReport outcome =
+            RenameAt(place, std::string(list[index]), with_new_extension, attempt);
+        if (record && outcome.outcome == RenameOutcome::kRenamed &&
+            outcome.new_path != outcome.old_path) {
+          const std::string_view directory =
+              std::string_view(outcome.old_path).substr(0, place.directory_size);
+          RecordWriter::Add(
+              *record, directory, std::string_view(outcome.old_path).substr(place.directory_size),
+              std::string_view(outcome.new_path).substr(place.directory_size), place.dir.id());
+        }
+        return report(outcome);
+      });
 }
 
 }  // namespace

@@ -138,6 +138,15 @@ bool ListsExactly(int dir, const std::string& name) {
   return found;
 }
 
+// True when both names lead to one entry: the same file under two spellings.
+bool SameEntry(int dir, const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::fstatat(dir, a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstatat(dir, b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 // A name in the same directory that nothing holds yet, which a user recognises as the file's:
 // "NAME.quelvar-case", then "NAME.quelvar-case-2" and so on.
 std::string TemporaryNameFor(int dir, const std::string& name) {
@@ -216,7 +225,12 @@ std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
   const int dir = state_->fd;
   if (dir < 0) return error_ ? error_ : SystemError(ENOENT);
   const std::error_code error = RenameStep(dir, from.c_str(), to.c_str());
-  if (error == std::errc::file_exists && DiffersOnlyInCase(from, to) && !ListsExactly(dir, to)) {
+  // The file system found the file itself under its new name when both names lead to one
+  // entry (not to be relied on through FUSE, where inode numbers can differ between spellings),
+  // or when no entry carries the new name's exact bytes. A hard link under the new name is
+  // still refused by the second step.
+  if (error == std::errc::file_exists && DiffersOnlyInCase(from, to) &&
+      (SameEntry(dir, from, to) || !ListsExactly(dir, to))) {
     return RenameThroughTemporary(dir, from, to);
   }
   return error;

@@ -36,10 +36,9 @@ RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& exp
   const auto wide = WidenStrict(path.empty() ? std::string(".") : path);
   if (!wide) return;  // no Windows name has those bytes
   // Without FILE_SHARE_DELETE nobody can rename or remove the directory while it is held.
-  const HANDLE handle =
-      ::CreateFileW(ExtendedLengthPath(*wide).c_str(), FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = ::CreateFileW(ExtendedLengthPath(*wide).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   // Any failure to open counts as the directory not being there, as a failed look-up of a file
   // counts as the file not being there.
   if (handle == INVALID_HANDLE_VALUE) return;

@@ -1,12 +1,11 @@
 // Renames the file system refuses, caused for real: no permission, immutable and append-only
-// entries, a read-only mount, an injected I/O error, and FAT through FUSE, which has no atomic
-// no-replace rename. Each refusal is reported with the system's reason, the file stays as it was
-// and the loop goes on.
+// entries, a read-only mount, an injected I/O error. Each refusal is reported with the system's
+// reason, the file stays as it was and the loop goes on. Removable disks' file systems have tests
+// of their own (removable_disks_test.cpp).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,33 +18,6 @@ namespace {
 
 using Reports = std::vector<std::string>;
 using Tree = std::map<std::string, std::string>;
-
-std::string Lines(const std::vector<std::string>& paths) {
-  std::string text;
-  for (const auto& path : paths) text += path + "\n";
-  return text;
-}
-
-// quelvar-cli renaming the paths it reads from standard input; the reports of both streams in
-// one text, in their order.
-std::vector<std::string> RenameFromInput(const std::string& new_extension) {
-  return Merged(CliCommand({"rename", "--ext", new_extension, "--from", "-"}));
-}
-
-ProcessResult Rename(const std::vector<std::string>& paths, const std::string& new_extension) {
-  return RunProcess(RenameFromInput(new_extension), Lines(paths));
-}
-
-std::string Refused(const std::string& new_path, const std::string& reason) {
-  return new_path + " rename failed with error : " + reason;
-}
-
-std::string Renamed(const std::string& new_path) { return new_path + " renamed OK"; }
-
-std::string Counts(int renamed, int not_found, int refused) {
-  return std::to_string(renamed) + " renamed, " + std::to_string(not_found) + " not found, " +
-         std::to_string(refused) + " refused";
-}
 
 TEST(RenameFaults, PermissionDeniedIsReportedAndTheFileKept) {
   if (::geteuid() == 0 && !HaveProgram("setpriv")) GTEST_SKIP() << "setpriv is not installed";
@@ -137,136 +109,6 @@ TEST(RenameFaults, InjectedIoErrorIsReportedAndTheLoopGoesOn) {
   EXPECT_EQ(SplitLines(run.out), (Reports{Refused(tmp / "a.wav", "Input/output error"),
                                           Renamed(tmp / "b.wav"), Counts(1, 0, 1)}));
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.mp3", "file:A"}, {"b.wav", "file:B"}}));
-}
-
-// A FAT image mounted through fusefat: no RENAME_NOREPLACE, no hard links, names that ignore case.
-class FatMount {
- public:
-  explicit FatMount(const TempDir& tmp) : image_(tmp / "fat.img"), dir_(tmp / "fat") {
-    BuildTree(tmp.path(), {"fat/"});
-    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-      why_not_ = "/dev/fuse is not usable";
-    } else if (!HaveProgram("fusefat") || !HaveProgram("mkfs.vfat")) {
-      why_not_ = "fusefat or dosfstools is not installed";
-    } else if (RunProcess({"truncate", "-s", "8M", image_}).exit_code != 0 ||
-               RunProcess({"mkfs.vfat", image_}).exit_code != 0) {
-      why_not_ = "cannot make a FAT image";
-    } else if (RunProcess({"timeout", "20", "fusefat", "-o", "rw+", image_, dir_}).exit_code != 0) {
-      why_not_ = "fusefat cannot mount here";
-    } else {
-      mounted_ = true;
-    }
-  }
-  ~FatMount() {
-    if (mounted_) RunProcess({"timeout", "20", "fusermount", "-u", dir_});
-  }
-  const std::string& why_not() const { return why_not_; }
-  const std::string& dir() const { return dir_; }
-
- private:
-  std::string image_;
-  std::string dir_;
-  std::string why_not_;
-  bool mounted_ = false;
-};
-
-TEST(RenameFaults, FatThroughFuseRenamesWithoutEverReplacing) {
-  TempDir tmp;
-  const FatMount fat(tmp);
-  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
-  const std::string& d = fat.dir();
-  BuildTree(d, {"SONG.MP3=song", "A.MP3=a", "B.MP3=b", "B.WAV=old b", "C.MP3=c", "C.OGG=old c"});
-  const ProcessResult case_only = Rename({d + "/SONG.MP3"}, ".mp3");
-  const ProcessResult others = Rename({d + "/A.MP3", d + "/B.MP3"}, ".WAV");
-  const ProcessResult other_case = Rename({d + "/C.MP3"}, ".ogg");
-  // A case-only change finds the file itself under the new name and is refused: never lost.
-  EXPECT_EQ(SplitLines(case_only.out),
-            (Reports{Refused(d + "/SONG.mp3", "File exists"), Counts(0, 0, 1)}));
-  EXPECT_EQ(
-      SplitLines(others.out),
-      (Reports{Renamed(d + "/A.WAV"), Refused(d + "/B.WAV", "File exists"), Counts(1, 0, 1)}));
-  EXPECT_EQ(SplitLines(other_case.out),
-            (Reports{Refused(d + "/C.ogg", "File exists"), Counts(0, 0, 1)}));
-  EXPECT_EQ(ReadTree(d), (Tree{{"A.WAV", "file:a"},
-                               {"B.MP3", "file:b"},
-                               {"B.WAV", "file:old b"},
-                               {"C.MP3", "file:c"},
-                               {"C.OGG", "file:old c"},
-                               {"SONG.MP3", "file:song"}}));
-}
-
-TEST(RenameFaults, FatRefusesANameItCannotHoldAndEveryFileStays) {
-  TempDir tmp;
-  const FatMount fat(tmp);
-  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
-  const std::string& d = fat.dir();
-  std::vector<std::string> items;
-  std::vector<std::string> listed;
-  Tree before;
-  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) {
-    items.push_back(std::string(name) + ".MP3=" + name);
-    listed.push_back(d + "/" + name + ".MP3");
-    before[std::string(name) + ".MP3"] = std::string("file:") + name;
-  }
-  BuildTree(d, items);
-  for (const char* extension : {".W*V", ".W?V", ".W:V", ".W<V", ".W|V"}) {
-    const ProcessResult run = Rename(listed, extension);
-    std::vector<std::string> expected;
-    expected.reserve(listed.size() + 1);
-    for (const std::string& path : listed) {
-      expected.push_back(
-          Refused(path.substr(0, path.size() - 4) + extension, "Operation not permitted"));
-    }
-    expected.push_back(Counts(0, 0, 7));
-    EXPECT_EQ(SplitLines(run.out), expected) << extension;
-    EXPECT_EQ(ReadTree(d), before) << extension;  // nothing lost, no placeholder left
-  }
-}
-
-TEST(RenameFaults, FatNeverReplacesAFileAnotherProcessCreatesMeanwhile) {
-  TempDir tmp;
-  const FatMount fat(tmp);
-  if (!fat.why_not().empty()) GTEST_SKIP() << fat.why_not();
-  const std::string d = fat.dir() + "/sub";  // FAT's root directory holds few entries
-  constexpr int kFiles = 40;
-  std::vector<std::string> items;
-  std::vector<std::string> listed;
-  for (int i = 0; i < kFiles; ++i) {
-    items.push_back("F" + std::to_string(i) + ".MP3=" + std::to_string(i));
-    listed.push_back(d + "/F" + std::to_string(i) + ".MP3");
-  }
-  BuildTree(fat.dir(), {"sub/"});
-  BuildTree(d, items);
-  // A second process creates the new names as fast as it can, each with an exclusive create
-  // (noclobber), and logs every name it created; the rename runs meanwhile.
-  const std::string script = R"sh(d=$1; list=$2; log=$3; cli=$4
-    ( set -C; while :; do i=0; while [ $i -lt 40 ]; do
-        echo racer 2>/dev/null >"$d/F$i.WAV" && echo "F$i.WAV" >>"$log"; i=$((i + 1)); done; done
-    ) &
-    racer=$!
-    "$cli" rename --ext .WAV --from "$list" >/dev/null 2>&1
-    kill $racer; wait $racer 2>/dev/null; true)sh";
-  WriteFile(tmp / "list", Lines(listed));
-  WriteFile(tmp / "racer.log", "");
-  const ProcessResult run = RunProcess({"timeout", "60", "sh", "-c", script, "sh", d, tmp / "list",
-                                        tmp / "racer.log", QUELVAR_CLI_PATH});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  const Tree tree = ReadTree(d);
-  // Every file the racer created still holds its text, and every listed file is under exactly
-  // one name with its own content.
-  const std::vector<std::string> created = SplitLines(ReadFile(tmp / "racer.log"));
-  EXPECT_FALSE(created.empty());
-  for (const std::string& name : created) EXPECT_EQ(tree.at(name), "file:racer\n") << name;
-  int renamed = 0;
-  for (int i = 0; i < kFiles; ++i) {
-    const std::string stem = "F" + std::to_string(i);
-    const std::string own = "file:" + std::to_string(i);
-    const bool as_mp3 = tree.count(stem + ".MP3") == 1 && tree.at(stem + ".MP3") == own;
-    const bool as_wav = tree.count(stem + ".WAV") == 1 && tree.at(stem + ".WAV") == own;
-    EXPECT_NE(as_mp3, as_wav) << stem;
-    renamed += as_wav ? 1 : 0;
-  }
-  std::printf("racer created %zu names, %d files renamed\n", created.size(), renamed);
 }
 
 }  // namespace

@@ -49,6 +49,31 @@ ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command,
       input);
 }
 
+std::string Lines(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const auto& path : paths) text += path + "\n";
+  return text;
+}
+
+std::vector<std::string> RenameFromInput(const std::string& new_extension) {
+  return Merged(CliCommand({"rename", "--ext", new_extension, "--from", "-"}));
+}
+
+ProcessResult Rename(const std::vector<std::string>& paths, const std::string& new_extension) {
+  return RunProcess(RenameFromInput(new_extension), Lines(paths));
+}
+
+std::string Refused(const std::string& new_path, const std::string& reason) {
+  return new_path + " rename failed with error : " + reason;
+}
+
+std::string Renamed(const std::string& new_path) { return new_path + " renamed OK"; }
+
+std::string Counts(int renamed, int not_found, int refused) {
+  return std::to_string(renamed) + " renamed, " + std::to_string(not_found) + " not found, " +
+         std::to_string(refused) + " refused";
+}
+
 std::string WhyStraceCannotRun() {
   if (!HaveProgram("strace")) return "strace is not installed";
   if (RunProcess({"strace", "-o", "/dev/null", "true"}).exit_code != 0) {

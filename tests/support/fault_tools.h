@@ -28,6 +28,21 @@ std::vector<std::string> Merged(const std::vector<std::string>& command);
 ProcessResult RunWithoutDacOverride(const std::vector<std::string>& command,
                                     const std::string& input = "");
 
+// The paths, each ended by a newline.
+std::string Lines(const std::vector<std::string>& paths);
+
+// quelvar-cli renaming the paths it reads from standard input; the reports of both streams in
+// one text, in their order.
+std::vector<std::string> RenameFromInput(const std::string& new_extension);
+
+// Runs RenameFromInput over `paths`.
+ProcessResult Rename(const std::vector<std::string>& paths, const std::string& new_extension);
+
+// The CLI's lines: a refusal, a rename, the closing counts.
+std::string Refused(const std::string& new_path, const std::string& reason);
+std::string Renamed(const std::string& new_path);
+std::string Counts(int renamed, int not_found, int refused);
+
 // Empty when strace can trace a child here; otherwise why not, for GTEST_SKIP.
 std::string WhyStraceCannotRun();
 
