@@ -70,12 +70,11 @@ struct TForm1::FindRun {
   core::FindResult result;
 };
 
-// One Rename run. The worker alone touches it until the run has ended.
+// One Rename run, or one Undo Rename run. The worker alone touches it until the run has ended.
 struct TForm1::RenameRun {
-  const core::FileList* list = nullptr;
-  // The field is read-only while the run lasts, so the text taken at its start is what every
-  // read of the field gives.
-  std::string new_extension;
+  // For Rename: what it renames, and afterwards what it renamed. For Undo: what is left to
+  // undo, taken from the window for the run and given back at its end.
+  core::RenameRecord record;
   std::size_t reported = 0;  // files reported so far
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
@@ -103,6 +102,7 @@ TForm1::TForm1(QWidget* parent)
   };
   connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
   connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+  connect(MenuItemUndo, &QAction::triggered, this, guarded(&TForm1::MenuItemUndoClick));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
 }
@@ -207,6 +207,7 @@ void TForm1::showRunning(Running running, std::size_t total) {
     field->setReadOnly(!idle);
   }
   DirectoryEdit1->browseButton()->setEnabled(idle);
+  updateUndo();
   stop_shortcut_->setEnabled(!idle);
   // A busy bar while searching (maximum 0), k of n while renaming.
   progress_bar_->setRange(0, ClampToInt(total));
@@ -284,19 +285,46 @@ void TForm1::Button2Click() {
 void TForm1::RenameListedFiles() {
   const core::FileList& list = paths_->paths();
   if (list.empty()) return;  // nothing to do, nothing shown
-  auto run = std::make_shared<RenameRun>();
-  run->list = &list;
-  run->new_extension = ToBytes(EditNewExt->text());
-  showRunning(Running::kRename, list.size());
-  command_.start(
-      Button2,
-      [this, run](std::stop_token stop) {
+  // The field is read-only while the run lasts, so the text taken at its start is what every
+  // read of the field gives.
+  std::string new_extension = ToBytes(EditNewExt->text());
+  StartRenameRun(
+      Button2, std::make_shared<RenameRun>(), list.size(),
+      [this, &list, new_extension](RenameRun& run, const std::stop_token& stop) {
         core::RenameListedFiles(
-            *run->list, [&run] { return run->new_extension; },
-            [&](const core::RenameReport& report) { return ReportFromWorker(*run, report, stop); },
+            list, [&new_extension] { return new_extension; },
+            [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
+            ProgressFor(stop, worker_count_), &run.record);
+      });
+}
+
+void TForm1::MenuItemUndoClick() {
+  if (command_.running() || undo_record_.empty()) return;
+  auto run = std::make_shared<RenameRun>();
+  run->record = std::move(undo_record_);
+  undo_record_ = core::RenameRecord();
+  const std::size_t total = run->record.size();
+  StartRenameRun(
+      MenuItemUndo, std::move(run), total, [this](RenameRun& run, const std::stop_token& stop) {
+        core::UndoRenames(
+            run.record,
+            [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
             ProgressFor(stop, worker_count_));
-      },
+      });
+}
+
+void TForm1::StartRenameRun(const QObject* trigger, std::shared_ptr<RenameRun> run,
+                            std::size_t total,
+                            std::function<void(RenameRun&, const std::stop_token&)> work) {
+  showRunning(Running::kRename, total);
+  command_.start(
+      trigger, [run, work = std::move(work)](std::stop_token stop) { work(*run, stop); },
       [this, run](const std::exception_ptr& failure) { FinishRename(*run, failure); });
+}
+
+void TForm1::updateUndo() {
+  if (!undo_record_.empty()) MenuItemUndo->setVisible(true);
+  MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_record_.empty());
 }
 
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
@@ -327,6 +355,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 }
 
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
+  undo_record_ = std::move(run.record);
   showWorkerProgress();
   showRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {

@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/rename_files.h"
@@ -53,10 +55,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   bool event(QEvent* event) override;
 
  private slots:
-  void Button1Click();    // Find files, or Stop while it runs
-  void Button2Click();    // Rename, or Stop while it runs
-  void MenuItem2Click();  // File > Exit
-  void MenuItem4Click();  // Help > About
+  void Button1Click();       // Find files, or Stop while it runs
+  void Button2Click();       // Rename, or Stop while it runs
+  void MenuItemUndoClick();  // File > Undo Rename
+  void MenuItem2Click();     // File > Exit
+  void MenuItem4Click();     // Help > About
 
  private:
   struct FindRun;
@@ -67,6 +70,13 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   bool clickStopsOrIsIgnored(const QObject* button);
   void FindFiles();
   void RenameListedFiles();
+  // Runs `work` as a Rename-like command over `total` files: its reports, progress and Stop are
+  // those of Rename, and what it leaves to undo replaces the window's record when it ends.
+  void StartRenameRun(const QObject* trigger, std::shared_ptr<RenameRun> run, std::size_t total,
+                      std::function<void(RenameRun&, const std::stop_token&)> work);
+  // Shows Undo Rename once a run has renamed something; enabled while there is something to
+  // undo and no command runs.
+  void updateUndo();
   // Runs on the worker: shows a Rename run's report, or asks the window to, and tells the run
   // whether to go on.
   core::AfterReport ReportFromWorker(RenameRun& run, const core::RenameReport& report,
@@ -95,6 +105,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
   bool placed_in_frame_ = false;
+  core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
   // Declared before the worker, so that they outlive it: the worker sets them.
   LatestValue<std::string> worker_status_;
   LatestValue<std::size_t> worker_count_;

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -200,8 +201,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(bar->actions().size(), 2);
     QCOMPARE(bar->actions()[0]->text(), QString("&File"));
     QCOMPARE(bar->actions()[1]->text(), QString("&Help"));
+    // Undo Rename stands above Exit, out of sight until a Rename run has renamed a file.
     QCOMPARE(Control<QMenu>("MenuItem1")->actions(),
-             QList<QAction*>{Control<QAction>("MenuItem2")});
+             (QList<QAction*>{Control<QAction>("MenuItemUndo"), Control<QAction>("MenuItem2")}));
+    QVERIFY(!Control<QAction>("MenuItemUndo")->isVisible());
+    QVERIFY(!Control<QAction>("MenuItemUndo")->isEnabled());
     QCOMPARE(Control<QMenu>("MenuItem3")->actions(),
              QList<QAction*>{Control<QAction>("MenuItem4")});
     QCOMPARE(Control<QAction>("MenuItem2")->text(), QString("Exit"));
@@ -321,6 +325,76 @@ class MainWindowTest : public QObject {
                   : std::map<std::string, std::string>{
                         {"song.mp3", "file:3"}, {"song.wav", "file:4"}, {"sub", "dir"}};
     QCOMPARE(ReadTree(tmp.path()), expected);
+  }
+
+  void undoRenameTakesTheLastRunBackFromTheKeyboard() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B", "b.wav=old b", "sub/c.mp3=C"});
+    const auto before = ReadTree(tmp.path());
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    const QStringList listed = Listed();
+    {
+      DialogAnswerer answerer;  // b.mp3 is refused: b.wav exists
+      RunCommand("Button2");
+      QCOMPARE(answerer.seen().size(), std::size_t{1});
+    }
+    auto* undo = Control<QAction>("MenuItemUndo");
+    QVERIFY(undo->isVisible());
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QString("&Undo Rename"));
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    // Ctrl+Z on the list; the last renamed file comes back first, so the first listed one is
+    // the last to report.
+    auto* list = Control<QListView>("ListBox1");
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    list->setFocus();
+    DialogAnswerer no_dialog;
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QVERIFY(no_dialog.seen().empty());
+    QCOMPARE(ReadTree(tmp.path()), before);
+    QString first_renamed;
+    for (const QString& path : listed) {
+      if (!path.endsWith("b.mp3")) {
+        first_renamed = path;
+        break;
+      }
+    }
+    QCOMPARE(form_->statusText(), first_renamed + " renamed OK");
+    QVERIFY(undo->isVisible());
+    QVERIFY(!undo->isEnabled());  // nothing left to undo
+    QCOMPARE(Listed(), listed);
+  }
+
+  void undoRenameReportsARefusalAndANewRunReplacesWhatItWouldUndo() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "z.ogg=Z"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    RunCommand("Button2");
+    quelvar::test::WriteFile(tmp / "a.mp3", "made since");
+    DialogAnswerer answerer;
+    Control<QAction>("MenuItemUndo")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
+    QCOMPARE(answerer.seen()[0].text,
+             QString::fromStdString(tmp / "a.mp3") + " rename failed with error : File exists");
+    QCOMPARE(ReadTree(tmp.path()),
+             (std::map<std::string, std::string>{
+                 {"a.mp3", "file:made since"}, {"a.wav", "file:A"}, {"z.ogg", "file:Z"}}));
+    // A new run over other files: Undo now takes back only that run.
+    Control<QLineEdit>("EditFileMask")->setText("*.ogg");
+    RunCommand("Button1");
+    RunCommand("Button2");
+    Control<QAction>("MenuItemUndo")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QCOMPARE(ReadTree(tmp.path()),
+             (std::map<std::string, std::string>{
+                 {"a.mp3", "file:made since"}, {"a.wav", "file:A"}, {"z.ogg", "file:Z"}}));
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
   }
 
   void renameOfAnEmptyListDoesNothing() {
