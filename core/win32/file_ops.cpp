@@ -58,6 +58,37 @@ RenameDirectory::~RenameDirectory() {
 
 namespace {
 
+// Without MOVEFILE_REPLACE_EXISTING the call fails when the new name exists.
+bool MoveWithoutReplacing(const std::wstring& from, const std::wstring& to) {
+  return ::MoveFileExW(ExtendedLengthPath(from).c_str(), ExtendedLengthPath(to).c_str(), 0) != 0;
+}
+
+bool DiffersOnlyInCase(const std::wstring& a, const std::wstring& b) {
+  return a != b && ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                          static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The name the directory stores for `path`, in its own letter case.
+std::wstring StoredName(const std::wstring& path) {
+  WIN32_FIND_DATAW data{};
+  const HANDLE search = ::FindFirstFileW(ExtendedLengthPath(path).c_str(), &data);
+  if (search == INVALID_HANDLE_VALUE) return {};
+  ::FindClose(search);
+  return data.cFileName;
+}
+
+// Windows changes the letter case of a name in place; where the file system kept the old
+// spelling all the same (seen under wine), the change goes through a temporary name, each step
+// without replacing, and the file goes back under its old name if the second step fails.
+std::error_code ChangeCaseThroughTemporary(const std::wstring& from, const std::wstring& to) {
+  const std::wstring temporary = from + L".quelvar-case";
+  if (!MoveWithoutReplacing(from, temporary)) return win32::LastSystemError();
+  if (MoveWithoutReplacing(temporary, to)) return {};
+  const std::error_code error = win32::LastSystemError();
+  MoveWithoutReplacing(temporary, from);
+  return error;
+}
+
 DWORD AttributesOf(const std::string& path) {
   const auto wide = WidenStrict(path);
   return wide ? ::GetFileAttributesW(ExtendedLengthPath(*wide).c_str()) : INVALID_FILE_ATTRIBUTES;
@@ -81,13 +112,12 @@ std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
   const auto wide_from = WidenStrict(state_->path + from);
   const auto wide_to = WidenStrict(state_->path + to);
   if (!wide_from || !wide_to) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
-  // Without MOVEFILE_REPLACE_EXISTING the call fails when the new name exists; a change of
-  // letter case alone is made in place.
-  if (::MoveFileExW(ExtendedLengthPath(*wide_from).c_str(), ExtendedLengthPath(*wide_to).c_str(),
-                    0)) {
-    return {};
+  if (!MoveWithoutReplacing(*wide_from, *wide_to)) return win32::LastSystemError();
+  const std::size_t name_at = wide_to->find_last_of(L"\\/") + 1;  // npos + 1 is 0
+  if (DiffersOnlyInCase(*wide_from, *wide_to) && StoredName(*wide_to) != wide_to->substr(name_at)) {
+    return ChangeCaseThroughTemporary(*wide_from, *wide_to);
   }
-  return win32::LastSystemError();
+  return {};
 }
 
 }  // namespace quelvar::core

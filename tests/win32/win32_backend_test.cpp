@@ -219,16 +219,59 @@ TEST(Win32Rename, RenamesFindsCaseInsensitivelyAndKeepsASelfRename) {
   WriteFile(tmp / "song.mp3", "S");
   WriteFile(tmp / "\xc3\xa4rger.mp3", "A");  // ärger.mp3
   MakeDir(tmp / "dir.mp3");
-  EXPECT_TRUE(IsExistingFile(tmp / "SONG.MP3"));
-  EXPECT_TRUE(IsExistingFile(tmp / "\xc3\x84RGER.MP3"));  // ÄRGER.MP3
-  EXPECT_FALSE(IsExistingFile(tmp / "dir.mp3"));
-  EXPECT_FALSE(IsExistingFile(tmp / "missing.mp3"));
+  const RenameDirectory dir(tmp.path() + "\\", {});
+  ASSERT_TRUE(dir.open());
+  EXPECT_TRUE(dir.IsExistingFile("SONG.MP3"));
+  EXPECT_TRUE(dir.IsExistingFile("\xc3\x84RGER.MP3"));  // ÄRGER.MP3
+  EXPECT_FALSE(dir.IsExistingFile("dir.mp3"));
+  EXPECT_FALSE(dir.IsExistingFile("missing.mp3"));
   EXPECT_EQ(Rename({tmp / "song.mp3"}, ".mp3"),
             (std::vector<std::string>{"status: " + tmp / "song.mp3 renamed OK"}));
   EXPECT_EQ(Rename({tmp / "song.mp3", tmp / "dir.mp3"}, ".wav"),
             (std::vector<std::string>{"status: " + tmp / "song.wav renamed OK",
                                       "error: File: " + tmp / "dir.mp3 not found"}));
   EXPECT_EQ(ReadFile(tmp / "song.wav"), "S");
+}
+
+TEST(Win32Rename, ChangesLetterCaseAloneInPlace) {
+  TempDir tmp;
+  WriteFile(tmp / "SONG.MP3", "S");
+  WriteFile(tmp / "TUNE.MP3", "T");
+  WriteFile(tmp / "tune.ogg", "other");
+  EXPECT_EQ(Rename({tmp / "SONG.MP3", tmp / "TUNE.MP3"}, ".mp3"),
+            (std::vector<std::string>{"status: " + tmp / "SONG.mp3 renamed OK",
+                                      "status: " + tmp / "TUNE.mp3 renamed OK"}));
+  const FindResult found = FindFiles(tmp.path(), "*.mp3");
+  ASSERT_EQ(found.paths.size(), 2u);
+  std::vector<std::string> names = {std::string(found.paths[0]), std::string(found.paths[1])};
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{tmp / "SONG.mp3", tmp / "TUNE.mp3"}));
+  EXPECT_EQ(ReadFile(tmp / "SONG.mp3"), "S");
+  // Another file under the new name in other letters is a genuine collision.
+  const auto collision = Rename({tmp / "TUNE.mp3"}, ".OGG");
+  ASSERT_EQ(collision.size(), 1u);
+  EXPECT_TRUE(collision[0].starts_with("message: " + tmp / "TUNE.OGG rename failed"))
+      << collision[0];
+  EXPECT_EQ(ReadFile(tmp / "tune.ogg"), "other");
+}
+
+TEST(Win32Rename, UndoTakesARunBack) {
+  TempDir tmp;
+  WriteFile(tmp / "a.mp3", "A");
+  WriteFile(tmp / "b.mp3", "B");
+  RenameRecord record;
+  RenameListedFiles(
+      FindFiles(tmp.path(), "*.mp3").paths, [] { return std::string(".wav"); },
+      [](const RenameReport&) { return AfterReport::kGoOn; }, {}, &record);
+  EXPECT_EQ(record.size(), 2u);
+  EXPECT_EQ(UndoRenames(record,
+                        [](const RenameReport& report) {
+                          EXPECT_EQ(report.outcome, RenameOutcome::kRenamed) << report.new_path;
+                          return AfterReport::kGoOn;
+                        }),
+            RunEnd::kCompleted);
+  EXPECT_EQ(ReadFile(tmp / "a.mp3"), "A");
+  EXPECT_EQ(ReadFile(tmp / "b.mp3"), "B");
 }
 
 TEST(Win32Rename, NewExtensionWithADelimiterIsRefused) {
