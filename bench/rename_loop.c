@@ -1,7 +1,8 @@
-/* rename-loop [--check] EXT < PATHS: the baselines for the rename benchmark. Reads one path per
- * line and renames it to the same path with its extension replaced by EXT, with one renameat2
- * call each and no other work: no reports, and no existence check unless --check asks for an
- * lstat before each rename (the least the Rename command must do per file). */
+/* rename-loop [--check] [--plain] EXT < PATHS: the baselines for the rename benchmark. Reads one
+ * path per line and renames it to the same path with its extension replaced by EXT, with one
+ * renameat2 call each and no other work: no reports, and no existence check unless --check asks
+ * for an lstat before each rename (the least the Rename command must do per file). --plain uses
+ * rename() without the no-replace flag, for file systems that refuse the flag (FAT, exFAT). */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
@@ -10,12 +11,23 @@
 #include <sys/stat.h>
 
 int main(int argc, char** argv) {
-  const int check = argc == 3 && strcmp(argv[1], "--check") == 0;
-  if (argc != 2 + check) {
-    fputs("usage: rename-loop [--check] EXT < PATHS\n", stderr);
+  int check = 0;
+  int plain = 0;
+  int arg = 1;
+  for (; arg < argc - 1; ++arg) {
+    if (strcmp(argv[arg], "--check") == 0) {
+      check = 1;
+    } else if (strcmp(argv[arg], "--plain") == 0) {
+      plain = 1;
+    } else {
+      break;
+    }
+  }
+  if (arg != argc - 1) {
+    fputs("usage: rename-loop [--check] [--plain] EXT < PATHS\n", stderr);
     return 2;
   }
-  const char* ext = argv[1 + check];
+  const char* ext = argv[arg];
   const size_t ext_len = strlen(ext);
   char* line = NULL;
   size_t capacity = 0;
@@ -36,7 +48,8 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    if (renameat2(AT_FDCWD, line, AT_FDCWD, target, RENAME_NOREPLACE) != 0) ++failures;
+    const int flags = plain ? 0 : RENAME_NOREPLACE;
+    if (renameat2(AT_FDCWD, line, AT_FDCWD, target, flags) != 0) ++failures;
   }
   free(line);
   free(target);

@@ -3,7 +3,7 @@
 # quelvar-cli rename against Debian's rename (perl) and a plain loop of renameat2 calls; what the
 # stop checks and progress reports cost the core (quelvar-progress-cost); and both commands
 # through the window (offscreen) against the core alone, with the event loop's latency meanwhile.
-# Usage: bench/run.sh [find|rename|progress|ui|all]   Results go to bench/out/; the figures in bench/README.md come from it.
+# Usage: bench/run.sh [find|rename|progress|ui|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -94,9 +94,11 @@ bench_find() {
     printf "memory beyond the path text: %.1f bytes per listed path\n", extra }' | tee "$out/find-$name-memory.txt"
 }
 
-# 100k files in 1000 directories, renamed to .wav and back in each run.
+# 100k files in 1000 directories, renamed to .wav and back in each run; below RENAME_ROOT when
+# set (a tmpfs, say), otherwise in bench/out.
+rename_root=${RENAME_ROOT:-$out}
 make_rename_tree() {
-  local dir=$out/rename-100k
+  local dir=$rename_root/rename-100k
   if [ ! -f "$dir.done" ]; then
     rm -rf "$dir"
     "$bin/quelvar-make-tree" "$dir" 600000 1000  # a sixth of the files are *.mp3: 100k
@@ -104,17 +106,57 @@ make_rename_tree() {
   fi
 }
 
+# BASELINE_CLI names another quelvar-cli (an earlier build) to race beside this one.
 bench_rename() {
-  local dir=$out/rename-100k
+  local dir=$rename_root/rename-100k
   make_rename_tree
   find "$dir" -name '*.mp3' -type f >"$out/rename-mp3.txt"
   sed 's/\.mp3$/.wav/' "$out/rename-mp3.txt" >"$out/rename-wav.txt"
-  echo "== rename: $(wc -l <"$out/rename-mp3.txt") files to .wav and back"
+  echo "== rename: $(wc -l <"$out/rename-mp3.txt") files to .wav and back in $dir"
+  local baseline=()
+  if [ -n "${BASELINE_CLI:-}" ]; then
+    baseline=("baseline quelvar-cli" "$BASELINE_CLI rename --ext .wav --from $out/rename-mp3.txt 2>/dev/null && $BASELINE_CLI rename --ext .mp3 --from $out/rename-wav.txt 2>/dev/null")
+  fi
   race "$out/rename.txt" "${RUNS:-10}" \
     "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
     "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
     quelvar-cli "$cli rename --ext .wav --from $out/rename-mp3.txt 2>/dev/null && $cli rename --ext .mp3 --from $out/rename-wav.txt 2>/dev/null" \
-    file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt"
+    file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt" \
+    "${baseline[@]}"
+}
+
+# FAT (fusefat) and exFAT (exfat-fuse on a loop device) images with 2,000 files in 20
+# directories, renamed to .WAV and back: what a rename costs there against the plain loop.
+bench_disks() {
+  local work
+  work=$(mktemp -d)
+  for kind in fat exfat; do
+    local image=$work/$kind.img mnt=$work/$kind device
+    mkdir -p "$mnt"
+    truncate -s 64M "$image"
+    if [ "$kind" = fat ]; then
+      mkfs.vfat "$image" >/dev/null
+      device=$image
+      timeout 20 fusefat -o rw+ "$image" "$mnt"
+    else
+      mkfs.exfat "$image" >/dev/null
+      device=$(losetup -f --show "$image")
+      timeout 20 mount.exfat-fuse "$device" "$mnt"
+    fi
+    for d in $(seq 20); do
+      mkdir "$mnt/D$d"
+      for f in $(seq 100); do : >"$mnt/D$d/F$f.MP3"; done
+    done
+    find "$mnt" -name '*.MP3' -type f >"$out/$kind-mp3.txt"
+    sed 's/\.MP3$/.WAV/' "$out/$kind-mp3.txt" >"$out/$kind-wav.txt"
+    echo "== rename on $kind: $(wc -l <"$out/$kind-mp3.txt") files to .WAV and back"
+    race "$out/rename-$kind.txt" "${RUNS:-3}" \
+      "plain rename loop (replaces)" "$bin/rename-loop --plain .WAV <$out/$kind-mp3.txt && $bin/rename-loop --plain .MP3 <$out/$kind-wav.txt" \
+      quelvar-cli "$cli rename --ext .WAV --from $out/$kind-mp3.txt >/dev/null 2>&1 && $cli rename --ext .MP3 --from $out/$kind-wav.txt >/dev/null 2>&1"
+    timeout 20 fusermount -u "$mnt"
+    [ "$device" = "$image" ] || losetup -d "$device"
+  done
+  rm -rf "$work"
 }
 
 # The core with and without a live Progress, in one process, taking turns.
@@ -149,6 +191,9 @@ if [ "$what" = find ] || [ "$what" = all ]; then
 fi
 if [ "$what" = rename ] || [ "$what" = all ]; then
   bench_rename
+fi
+if [ "$what" = disks ]; then
+  bench_disks
 fi
 if [ "$what" = progress ] || [ "$what" = all ]; then
   make_tree 1m 1000000 100000

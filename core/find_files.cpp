@@ -34,16 +34,19 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
     subdirectories.clear();
     DirectoryId id;
     // A directory that cannot be read adds what was read before the failure; the walk goes on.
-    const std::error_code error = reader.Read(dir, [&](std::string_view name, EntryKind kind) {
-      if (kind == EntryKind::kFile) {
-        list.Append(dir, name, id);
-        if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
-      } else if (name.front() != '.') {
-        std::string& path = subdirectories.emplace_back();
-        path.reserve(dir.size() + name.size() + 1);
-        path.append(dir).append(name) += delimiter;
-      }
-    }, id);
+    const std::error_code error = reader.Read(
+        dir,
+        [&](std::string_view name, EntryKind kind) {
+          if (kind == EntryKind::kFile) {
+            list.Append(dir, name, id);
+            if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
+          } else if (name.front() != '.') {
+            std::string& path = subdirectories.emplace_back();
+            path.reserve(dir.size() + name.size() + 1);
+            path.append(dir).append(name) += delimiter;
+          }
+        },
+        id);
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
     if (first) start_error = error;
     first = false;

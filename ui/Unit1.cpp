@@ -313,12 +313,12 @@ void TForm1::MenuItemUndoClick() {
       });
 }
 
-void TForm1::StartRenameRun(const QObject* trigger, std::shared_ptr<RenameRun> run,
+void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
                             std::size_t total,
                             std::function<void(RenameRun&, const std::stop_token&)> work) {
   showRunning(Running::kRename, total);
   command_.start(
-      trigger, [run, work = std::move(work)](std::stop_token stop) { work(*run, stop); },
+      trigger, [run, work = std::move(work)](const std::stop_token& stop) { work(*run, stop); },
       [this, run](const std::exception_ptr& failure) { FinishRename(*run, failure); });
 }
 

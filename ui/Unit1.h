@@ -72,7 +72,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void RenameListedFiles();
   // Runs `work` as a Rename-like command over `total` files: its reports, progress and Stop are
   // those of Rename, and what it leaves to undo replaces the window's record when it ends.
-  void StartRenameRun(const QObject* trigger, std::shared_ptr<RenameRun> run, std::size_t total,
+  void StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
+                      std::size_t total,
                       std::function<void(RenameRun&, const std::stop_token&)> work);
   // Shows Undo Rename once a run has renamed something; enabled while there is something to
   // undo and no command runs.

@@ -141,16 +141,19 @@ class Disk {
   bool mounted_ = false;
 };
 
-class RemovableDisk : public testing::TestWithParam<DiskKind> {};
+// Each test gets a fresh image of its kind, mounted; a machine that cannot mount it skips.
+class RemovableDisk : public testing::TestWithParam<DiskKind> {
+ protected:
+  void SetUp() override {
+    if (!disk_.why_not().empty()) GTEST_SKIP() << disk_.why_not();
+  }
 
-#define MOUNT_OR_SKIP(disk)   \
-  TempDir tmp;                \
-  Disk disk(tmp, GetParam()); \
-  if (!disk.why_not().empty()) GTEST_SKIP() << disk.why_not()
+  TempDir tmp;
+  Disk disk_{tmp, GetParam()};
+};
 
 TEST_P(RemovableDisk, ChangesLetterCaseAloneAndRefusesAGenuineCollision) {
-  MOUNT_OR_SKIP(disk);
-  const std::string& d = disk.dir();
+  const std::string& d = disk_.dir();
   BuildTree(d, {"SONG.MP3=song", "low.MP3=low", "C.MP3=c", "C.OGG=old c"});
   const ProcessResult case_only = Rename({d + "/SONG.MP3", d + "/low.MP3"}, ".mp3");
   const ProcessResult collision = Rename({d + "/C.MP3"}, ".ogg");
@@ -159,15 +162,14 @@ TEST_P(RemovableDisk, ChangesLetterCaseAloneAndRefusesAGenuineCollision) {
   EXPECT_EQ(SplitLines(collision.out),
             (Reports{Refused(d + "/C.ogg", "File exists"), Counts(0, 0, 1)}));
   // Exactly the new names with their contents; nothing left under a temporary name.
-  EXPECT_EQ(disk.ExactTree(), (Tree{{"C.MP3", "file:c"},
-                                    {"C.OGG", "file:old c"},
-                                    {"SONG.mp3", "file:song"},
-                                    {"low.mp3", "file:low"}}));
+  EXPECT_EQ(disk_.ExactTree(), (Tree{{"C.MP3", "file:c"},
+                                     {"C.OGG", "file:old c"},
+                                     {"SONG.mp3", "file:song"},
+                                     {"low.mp3", "file:low"}}));
 }
 
 TEST_P(RemovableDisk, RefusesANameItCannotHoldAndEveryFileStays) {
-  MOUNT_OR_SKIP(disk);
-  const std::string& d = disk.dir();
+  const std::string& d = disk_.dir();
   std::vector<std::string> items;
   std::vector<std::string> listed;
   Tree before;
@@ -187,13 +189,12 @@ TEST_P(RemovableDisk, RefusesANameItCannotHoldAndEveryFileStays) {
     }
     expected.push_back(Counts(0, 0, 7));
     EXPECT_EQ(SplitLines(run.out), expected) << extension;
-    EXPECT_EQ(disk.ExactTree(), before) << extension;  // nothing lost, no placeholder left
+    EXPECT_EQ(disk_.ExactTree(), before) << extension;  // nothing lost, no placeholder left
   }
 }
 
 TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
-  MOUNT_OR_SKIP(disk);
-  const std::string d = disk.dir() + "/sub";  // FAT's root directory holds few entries
+  const std::string d = disk_.dir() + "/sub";  // FAT's root directory holds few entries
   const int files = GetParam().racer_files;
   std::vector<std::string> items;
   std::vector<std::string> listed;
@@ -201,7 +202,7 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
     items.push_back("F" + std::to_string(i) + ".MP3=" + std::to_string(i));
     listed.push_back(d + "/F" + std::to_string(i) + ".MP3");
   }
-  BuildTree(disk.dir(), {"sub/"});
+  BuildTree(disk_.dir(), {"sub/"});
   BuildTree(d, items);
   // A second process creates the new names as fast as it can, each with an exclusive create
   // (noclobber), and logs every name it created; the rename runs meanwhile.
@@ -218,7 +219,7 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
       RunProcess({"timeout", "100", "sh", "-c", script, "sh", d, tmp / "list", tmp / "racer.log",
                   QUELVAR_CLI_PATH, std::to_string(files)});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const Tree tree = disk.ExactTree("/sub");
+  const Tree tree = disk_.ExactTree("/sub");
   // Every file the racer created still holds its text, and every listed file is under exactly
   // one name with its own content.
   const std::vector<std::string> created = SplitLines(ReadFile(tmp / "racer.log"));
@@ -246,9 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Images, RemovableDisk, testing::ValuesIn(kDisks),
 TEST(RemovableDiskNtfs, ACaseChangeWhoseSecondStepFailsPutsTheFileBack) {
   if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
   TempDir tmp;
-  Disk disk(tmp, kDisks[2]);
-  if (!disk.why_not().empty()) GTEST_SKIP() << disk.why_not();
-  const std::string& d = disk.dir();
+  Disk ntfs(tmp, kDisks[2]);
+  if (!ntfs.why_not().empty()) GTEST_SKIP() << ntfs.why_not();
+  const std::string& d = ntfs.dir();
   BuildTree(d, {"SONG.MP3=song"});
   // ntfs-3g takes no rename flags, so each step is a link and an unlink: the first step links
   // the temporary name, the second links the new name.
@@ -259,7 +260,7 @@ TEST(RemovableDiskNtfs, ACaseChangeWhoseSecondStepFailsPutsTheFileBack) {
   EXPECT_EQ(run.exit_code, 1) << run.err;
   EXPECT_EQ(SplitLines(run.out),
             (Reports{Refused(d + "/SONG.mp3", "Input/output error"), Counts(0, 0, 1)}));
-  EXPECT_EQ(disk.ExactTree(), (Tree{{"SONG.MP3", "file:song"}}));
+  EXPECT_EQ(ntfs.ExactTree(), (Tree{{"SONG.MP3", "file:song"}}));
 }
 
 }  // namespace
