@@ -304,13 +304,12 @@ void TForm1::MenuItemUndoClick() {
   run->record = std::move(undo_record_);
   undo_record_ = core::RenameRecord();
   const std::size_t total = run->record.size();
-  StartRenameRun(
-      MenuItemUndo, std::move(run), total, [this](RenameRun& run, const std::stop_token& stop) {
-        core::UndoRenames(
-            run.record,
-            [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
-            ProgressFor(stop, worker_count_));
-      });
+  StartRenameRun(MenuItemUndo, run, total, [this](RenameRun& run, const std::stop_token& stop) {
+    core::UndoRenames(
+        run.record,
+        [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
+        ProgressFor(stop, worker_count_));
+  });
 }
 
 void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
