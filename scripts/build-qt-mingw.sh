@@ -36,11 +36,15 @@ if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sourc
   "${as_root[@]}" apt-get update -qq
 fi
 
+# A build that was cut short (a session or CI run ending) goes on where it stopped: the work
+# directory is only started afresh when it holds no configured build.
 work=$cache/work-$upstream-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-cd "$work"
-apt-get source -qq "qt6-base=$version" >/dev/null
+rm -rf "$prefix"
+if [ ! -f "$work/build/.configured" ]; then
+  rm -rf "$work"
+  mkdir -p "$work"
+  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+fi
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 options=(
@@ -79,9 +83,12 @@ options=(
   -DFEATURE_freetype=OFF
   -DFEATURE_fontconfig=OFF
 )
-cmake -S "$source_dir" -B "$work/build" "${options[@]}" >"$work/configure.log" 2>&1 ||
-  { tail -n 60 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log" >&2; exit 1; }
+if [ ! -f "$work/build/.configured" ]; then
+  cmake -S "$source_dir" -B "$work/build" "${options[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -n 60 "$work/configure.log" >&2; exit 1; }
+  touch "$work/build/.configured"
+fi
+cmake --build "$work/build" >>"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >"$work/install.log" 2>&1 ||
   { tail -n 30 "$work/install.log" >&2; exit 1; }
 touch "$prefix/.complete"
