@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -30,6 +31,8 @@ namespace quelvar::ui {
 namespace {
 
 constexpr QPoint kWindowPosition(236, 124);
+constexpr QSize kClientSize(527, 426);  // the window below its menu bar
+constexpr int kMenuBarHeight = 20;
 constexpr int kProgressBarWidth = 150;
 constexpr int kRefreshMs = 16;  // a frame at 60 Hz
 
@@ -89,6 +92,7 @@ TForm1::TForm1(QWidget* parent)
       refresh_timer_(new QTimer(this)) {
   setupUi(this);
   move(kWindowPosition);
+  fitMenuBarToFont();
   setUpListBox();
   applyLabelFonts();
   setUpStatusBar();
@@ -108,6 +112,15 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::fitMenuBarToFont() {
+  // The bar is laid out 20 pixels high. A taller menu font (a larger text size on Windows, wine's
+  // fonts) would fold File and Help away behind a chevron at that height, so the bar takes the
+  // height its font needs and the window grows by as much: the client area keeps its layout.
+  const int height = std::max(kMenuBarHeight, MainMenu1->sizeHint().height());
+  MainMenu1->setFixedHeight(height);
+  resize(kClientSize.width(), kClientSize.height() + height);
+}
 
 void TForm1::setUpListBox() {
   ListBox1->setModel(paths_);

@@ -89,6 +89,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void showRunning(Running running, std::size_t total = 0);
   void endCommand();
 
+  void fitMenuBarToFont();
   void setUpListBox();
   void setUpStatusBar();
   void showWorkerProgress();

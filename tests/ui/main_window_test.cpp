@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +114,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), QString());
     QCOMPARE(Control<QListView>("ListBox1")->model()->rowCount(), 0);
     QCOMPARE(form_->statusText(), QString());
+  }
+
+  // A menu font too tall for the laid-out 20 pixels (a larger text size on Windows) makes the
+  // bar taller instead of folding File and Help away, and the window grows by as much.
+  void menuBarFollowsATallerMenuFont() {
+    const QFont usual = QApplication::font("QMenuBar");
+    QFont large = usual;
+    large.setPixelSize(28);
+    QApplication::setFont(large, "QMenuBar");
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual, "QMenuBar"); });
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* bar = quelvar::test::FindControl<QMenuBar>(form.get(), "MainMenu1");
+    QVERIFY(bar->height() > 20);
+    QCOMPARE(bar->height(), bar->sizeHint().height());
+    for (QAction* menu : bar->actions()) {
+      QVERIFY(bar->rect().contains(bar->actionGeometry(menu)));
+    }
+    QCOMPARE(form->size(), QSize(527, 426 + bar->height()));
+    const QPoint below_bar(0, bar->height());
+    QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "ClientArea")->pos(), below_bar);
+    QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "StatusBar1")->geometry(),
+             QRect(QPoint(0, 403) + below_bar, QSize(527, 23)));
+    QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "Button2")->mapTo(form.get(), QPoint()),
+             QPoint(216, 352) + below_bar);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {
