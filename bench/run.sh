@@ -120,32 +120,40 @@ bench_rename() {
   race "$out/rename.txt" "${RUNS:-10}" \
     "renameat2 loop" "$bin/rename-loop .wav <$out/rename-mp3.txt && $bin/rename-loop .mp3 <$out/rename-wav.txt" \
     "lstat + renameat2 loop" "$bin/rename-loop --check .wav <$out/rename-mp3.txt && $bin/rename-loop --check .mp3 <$out/rename-wav.txt" \
+    "relative renameat2 loop" "$bin/rename-loop --relative .wav <$out/rename-mp3.txt && $bin/rename-loop --relative .mp3 <$out/rename-wav.txt" \
+    "relative fstatat + renameat2" "$bin/rename-loop --relative --check .wav <$out/rename-mp3.txt && $bin/rename-loop --relative --check .mp3 <$out/rename-wav.txt" \
     quelvar-cli "$cli rename --ext .wav --from $out/rename-mp3.txt 2>/dev/null && $cli rename --ext .mp3 --from $out/rename-wav.txt 2>/dev/null" \
     file-rename "@3 xargs -d '\\n' file-rename 's/\\.mp3\\z/.wav/' <$out/rename-mp3.txt && xargs -d '\\n' file-rename 's/\\.wav\\z/.mp3/' <$out/rename-wav.txt" \
     "${baseline[@]}"
 }
 
-# FAT (fusefat) and exFAT (exfat-fuse on a loop device) images with 2,000 files in 20
+# FAT (fusefat) and exFAT (exfat-fuse on a loop device) images with 300 files in 10
 # directories, renamed to .WAV and back: what a rename costs there against the plain loop.
+# (fusefat slows down with every file a directory holds: 2,000 files took minutes per round.)
 bench_disks() {
-  local work
-  work=$(mktemp -d)
+  disk_work=$(mktemp -d) disk_mnt= disk_device=
+  unmount_disk() {
+    [ -z "$disk_mnt" ] || ! mountpoint -q "$disk_mnt" || timeout 20 fusermount -u "$disk_mnt"
+    [ -z "$disk_device" ] || losetup -d "$disk_device"
+    disk_device=
+  }
+  trap 'unmount_disk; rm -rf "$disk_work"' EXIT
   for kind in fat exfat; do
-    local image=$work/$kind.img mnt=$work/$kind device
+    local image=$disk_work/$kind.img mnt=$disk_work/$kind
+    disk_mnt=$mnt
     mkdir -p "$mnt"
     truncate -s 64M "$image"
     if [ "$kind" = fat ]; then
       mkfs.vfat "$image" >/dev/null
-      device=$image
       timeout 20 fusefat -o rw+ "$image" "$mnt"
     else
       mkfs.exfat "$image" >/dev/null
-      device=$(losetup -f --show "$image")
-      timeout 20 mount.exfat-fuse "$device" "$mnt"
+      disk_device=$(losetup -f --show "$image")
+      timeout 20 mount.exfat-fuse "$disk_device" "$mnt"
     fi
-    for d in $(seq 20); do
+    for d in $(seq 10); do
       mkdir "$mnt/D$d"
-      for f in $(seq 100); do : >"$mnt/D$d/F$f.MP3"; done
+      for f in $(seq 30); do : >"$mnt/D$d/F$f.MP3"; done
     done
     find "$mnt" -name '*.MP3' -type f >"$out/$kind-mp3.txt"
     sed 's/\.MP3$/.WAV/' "$out/$kind-mp3.txt" >"$out/$kind-wav.txt"
@@ -153,10 +161,8 @@ bench_disks() {
     race "$out/rename-$kind.txt" "${RUNS:-3}" \
       "plain rename loop (replaces)" "$bin/rename-loop --plain .WAV <$out/$kind-mp3.txt && $bin/rename-loop --plain .MP3 <$out/$kind-wav.txt" \
       quelvar-cli "$cli rename --ext .WAV --from $out/$kind-mp3.txt >/dev/null 2>&1 && $cli rename --ext .MP3 --from $out/$kind-wav.txt >/dev/null 2>&1"
-    timeout 20 fusermount -u "$mnt"
-    [ "$device" = "$image" ] || losetup -d "$device"
+    unmount_disk
   done
-  rm -rf "$work"
 }
 
 # The core with and without a live Progress, in one process, taking turns.

@@ -28,6 +28,14 @@ bool IsOutOfReach(int code) {
          code == ENAMETOOLONG;
 }
 
+// The no-replace ways a directory's file system has shown it lacks, kept for the rest of its run
+// so that each file does not ask again: through FUSE every refused call is a round trip. Any
+// way left is still a no-replace one, so a wrong guess costs time, never safety.
+struct Lacks {
+  bool no_replace_flag = false;
+  bool hard_links = false;
+};
+
 bool IsUnsupported(int code) {
   return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP;
 }
@@ -86,11 +94,13 @@ std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
 }
 
 // link() never replaces an existing entry, so link + unlink is a no-replace rename in two steps.
-std::error_code LinkThenUnlink(int dir, const char* from, const char* to) {
+std::error_code LinkThenUnlink(int dir, Lacks& lacks, const char* from, const char* to) {
+  if (lacks.hard_links) return ReserveThenRename(dir, from, to);
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
-    if (code == EPERM || IsUnsupported(code)) return ReserveThenRename(dir, from, to);
-    return Refusal(dir, from, code);
+    if (code != EPERM && !IsUnsupported(code)) return Refusal(dir, from, code);
+    lacks.hard_links = true;
+    return ReserveThenRename(dir, from, to);
   }
   if (::unlinkat(dir, from, 0) != 0) {
     const int code = errno;
@@ -101,11 +111,14 @@ std::error_code LinkThenUnlink(int dir, const char* from, const char* to) {
 }
 
 // One no-replace step, by whichever way the file system offers.
-std::error_code RenameStep(int dir, const char* from, const char* to) {
-  if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
-  const int code = errno;
-  if (IsUnsupported(code)) return LinkThenUnlink(dir, from, to);
-  return SystemError(code);
+std::error_code RenameStep(int dir, Lacks& lacks, const char* from, const char* to) {
+  if (!lacks.no_replace_flag) {
+    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+    const int code = errno;
+    if (!IsUnsupported(code)) return SystemError(code);
+    lacks.no_replace_flag = true;
+  }
+  return LinkThenUnlink(dir, lacks, from, to);
 }
 
 bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
@@ -161,11 +174,14 @@ std::string TemporaryNameFor(int dir, const std::string& name) {
 // A change of letter case alone, where the file system ignores case and so finds the file itself
 // under its new name: two no-replace steps through a temporary name. If the second step is
 // refused, the file goes back under its old name.
-std::error_code RenameThroughTemporary(int dir, const std::string& from, const std::string& to) {
+std::error_code RenameThroughTemporary(int dir, Lacks& lacks, const std::string& from,
+                                       const std::string& to) {
   const std::string temporary = TemporaryNameFor(dir, from);
-  if (const std::error_code error = RenameStep(dir, from.c_str(), temporary.c_str())) return error;
-  const std::error_code error = RenameStep(dir, temporary.c_str(), to.c_str());
-  if (error) RenameStep(dir, temporary.c_str(), from.c_str());
+  if (const std::error_code error = RenameStep(dir, lacks, from.c_str(), temporary.c_str())) {
+    return error;
+  }
+  const std::error_code error = RenameStep(dir, lacks, temporary.c_str(), to.c_str());
+  if (error) RenameStep(dir, lacks, temporary.c_str(), from.c_str());
   return error;
 }
 
@@ -177,6 +193,7 @@ bool HasPathSeparator(std::string_view text) {
 
 struct RenameDirectory::State {
   int fd = -1;
+  Lacks lacks;
 };
 
 RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& expected)
@@ -224,14 +241,14 @@ std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
                                                  const std::string& to) const {
   const int dir = state_->fd;
   if (dir < 0) return error_ ? error_ : SystemError(ENOENT);
-  const std::error_code error = RenameStep(dir, from.c_str(), to.c_str());
+  const std::error_code error = RenameStep(dir, state_->lacks, from.c_str(), to.c_str());
   // The file system found the file itself under its new name when both names lead to one
   // entry (not to be relied on through FUSE, where inode numbers can differ between spellings),
   // or when no entry carries the new name's exact bytes. A hard link under the new name is
   // still refused by the second step.
   if (error == std::errc::file_exists && DiffersOnlyInCase(from, to) &&
       (SameEntry(dir, from, to) || !ListsExactly(dir, to))) {
-    return RenameThroughTemporary(dir, from, to);
+    return RenameThroughTemporary(dir, state_->lacks, from, to);
   }
   return error;
 }

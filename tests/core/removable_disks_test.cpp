@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -205,14 +206,16 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
   BuildTree(disk_.dir(), {"sub/"});
   BuildTree(d, items);
   // A second process creates the new names as fast as it can, each with an exclusive create
-  // (noclobber), and logs every name it created; the rename runs meanwhile.
-  const std::string script = R"sh(d=$1; list=$2; log=$3; cli=$4; n=$5
-    ( set -C; while :; do i=0; while [ $i -lt $n ]; do
+  // (noclobber), and logs every name it created; the rename starts once it is under way. It is
+  // asked to stop between two names, so that no name it created goes unlogged.
+  const std::string script = R"sh(d=$1; list=$2; log=$3; cli=$4; n=$5; stop=$log.stop
+    ( set -C; while [ ! -e "$stop" ]; do i=0; while [ $i -lt $n ] && [ ! -e "$stop" ]; do
         echo racer 2>/dev/null >"$d/F$i.WAV" && echo "F$i.WAV" >>"$log"; i=$((i + 1)); done; done
     ) &
     racer=$!
+    while [ ! -s "$log" ]; do sleep 0.01; done  # the racer is under way
     "$cli" rename --ext .WAV --from "$list" >/dev/null 2>&1
-    kill $racer; wait $racer 2>/dev/null; true)sh";
+    : >"$stop"; wait $racer; true)sh";
   WriteFile(tmp / "list", Lines(listed));
   WriteFile(tmp / "racer.log", "");
   const ProcessResult run =
@@ -234,7 +237,16 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
     EXPECT_NE(as_mp3, as_wav) << stem;
     renamed += as_wav ? 1 : 0;
   }
-  EXPECT_EQ(tree.size(), static_cast<std::size_t>(files) + created.size());
+  EXPECT_EQ(tree.size(), static_cast<std::size_t>(files) + created.size()) << [&] {
+    std::string unexpected;  // neither a listed file nor one the racer logged
+    for (const auto& [name, content] : tree) {
+      const bool logged = std::find(created.begin(), created.end(), name) != created.end();
+      if (!logged && content != "file:" + name.substr(1, name.size() - 5)) {
+        unexpected += " " + name + "=" + content;
+      }
+    }
+    return unexpected;
+  }();
   std::printf("%s: racer created %zu names, %d files renamed\n", GetParam().label, created.size(),
               renamed);
 }
