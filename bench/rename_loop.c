@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
       }
     }
     struct stat st;
-    if (check && (fstatat(dir, line + name_at, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))) {
+    if (check &&
+        (fstatat(dir, line + name_at, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))) {
       ++failures;
       continue;
     }
