@@ -13,10 +13,11 @@ packages=(
   xvfb xauth openbox fonts-liberation
   # tooling: formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
-  # packaging
-  dpkg-dev desktop-file-utils file binutils appstream man-db lintian
-  # the Windows backend, cross-built and tested under wine
-  g++-mingw-w64-x86-64-posix wine wine64
+  # packaging (llvm-readobj reads the Windows program's resources)
+  dpkg-dev desktop-file-utils file binutils appstream man-db lintian llvm
+  # the Windows backend and program, cross-built and tested under wine (xdotool and ImageMagick
+  # drive the real window and check its screenshot; unzip reads the zip back)
+  g++-mingw-w64-x86-64-posix wine wine64 xdotool imagemagick unzip
   # benchmarks
   fd-find bfs rename findutils time
 )

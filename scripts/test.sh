@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Quelvar and runs the whole test suite.
-# Usage: scripts/test.sh [PRESET]   (default: ci; also dev, asan)
+# Usage: scripts/test.sh [PRESET]   (default: ci; also dev, asan, mingw-wine, mingw-gui)
+# mingw-gui first builds the static Qt for Windows (scripts/build-qt-mingw.sh: about an hour the
+# first time, then cached) and runs the Windows program's tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-ci}
 scripts/install-deps.sh
+if [ "$preset" = mingw-gui ]; then
+  QUELVAR_QT_MINGW=$(scripts/build-qt-mingw.sh | tail -n 1)
+  export QUELVAR_QT_MINGW
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"

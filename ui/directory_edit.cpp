@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kButtonSize = 23;
 
+// `folder` without a delimiter at its end, except for a root (/ or C:\), which needs it:
+// "C:" is the current directory of drive C, not its root.
+QString WithoutTrailingDelimiter(QString folder) {
+  if (folder.endsWith(QDir::separator()) && !QDir(folder).isRoot()) folder.chop(1);
+  return folder;
+}
+
 }  // namespace
 
 DirectoryEdit::DirectoryEdit(QWidget* parent)
@@ -51,23 +58,14 @@ void DirectoryEdit::clearProblem() {
   problem_ = nullptr;
 }
 
-QString DirectoryEdit::startFolder() const {
-  QString folder = text();
-  const QString delimiter = QDir::separator();
-  if (folder.size() > 1 && folder.endsWith(delimiter)) folder.chop(1);
-  return folder;
-}
+QString DirectoryEdit::startFolder() const { return WithoutTrailingDelimiter(text()); }
 
 void DirectoryEdit::browse() {
   if (isReadOnly()) return;  // a command is running on the field's directory
   QString chosen =
       QFileDialog::getExistingDirectory(this, QString(), startFolder(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return;  // Cancel
-  chosen = QDir::toNativeSeparators(chosen);
-  if (chosen.size() > 1 && chosen.endsWith(QDir::separator()) && chosen != QDir::rootPath()) {
-    chosen.chop(1);
-  }
-  setText(chosen);
+  setText(WithoutTrailingDelimiter(QDir::toNativeSeparators(chosen)));
 }
 
 void DirectoryEdit::placeButton() {

@@ -100,6 +100,8 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() { RemoveTree(path_); }
 
+std::string TempDir::operator/(const std::string& relative) const { return path_ + "/" + relative; }
+
 void RemoveTree(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd >= 0) RemoveBelow(fd);

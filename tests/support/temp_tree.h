@@ -10,8 +10,9 @@
 
 namespace quelvar::test {
 
-// A fresh directory under $TMPDIR (or /tmp), removed with everything in it on destruction, also
-// entries whose paths are too long for a single system call and entries made read-only.
+// A fresh directory under $TMPDIR (or /tmp; on Windows the user's temporary folder), removed with
+// everything in it on destruction, also entries whose paths are too long for a single system
+// call and entries made read-only. Paths are UTF-8, with the system's own delimiter.
 class TempDir {
  public:
   TempDir();
@@ -20,23 +21,25 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }
-  // path() + "/" + relative
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // path() + the delimiter + relative, whose "/" become the system's delimiter: what the window
+  // shows for that entry.
+  std::string operator/(const std::string& relative) const;
 
  private:
   std::string path_;
 };
 
-// Creates entries below `root`, parents first as needed. Each item is one of
+// Creates entries below `root`, parents first as needed. Items use "/" on every system. Each
+// item is one of
 //   "dir/"            a directory
 //   "name"            a file whose content is its own relative path
 //   "name=content"    a file with the given content
-//   "name->target"    a symbolic link to target (taken verbatim)
+//   "name->target"    a symbolic link to target (taken verbatim; not on Windows)
 //   "name=>other"     a hard link to the existing entry other (relative to root)
 void BuildTree(const std::string& root, std::initializer_list<std::string> items);
 void BuildTree(const std::string& root, const std::vector<std::string>& items);
 
-// Every entry below `root`, by relative path: "dir", "file:CONTENT" or "link:TARGET".
+// Every entry below `root`, by relative path with "/": "dir", "file:CONTENT" or "link:TARGET".
 std::map<std::string, std::string> ReadTree(const std::string& root);
 
 // The file's content; throws when it cannot be read.
@@ -48,6 +51,7 @@ std::vector<std::string> Entries(const core::FileList& list);
 // Removes `path` and everything below it, walking by descriptors so depth does not matter.
 void RemoveTree(const std::string& path);
 
+// POSIX only: processes with pipes.
 struct ProcessResult {
   int exit_code = -1;  // the exit status, or 128 + signal number
   std::string out;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
@@ -111,7 +112,7 @@ inline QString WithFolderBrowser(const std::function<void()>& act,
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
     timer.stop();
-    start_directory = dialog->directory().absolutePath();
+    start_directory = QDir::toNativeSeparators(dialog->directory().absolutePath());
     answer(dialog);
   });
   timer.start(5);

@@ -2,6 +2,7 @@
 // the folder browser, the failure dialog of the application object.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -18,11 +19,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include "core/win32/system_error.h"
+#endif
 
 #include "app/application.h"
 #include "tests/support/temp_tree.h"
@@ -42,6 +50,15 @@ using quelvar::test::WithFolderBrowser;
 using quelvar::ui::TForm1;
 
 namespace {
+
+// The system's words for a rename refused because the new name is taken.
+QString FileExistsReason() {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(quelvar::core::win32::SystemError(ERROR_ALREADY_EXISTS).message());
+#else
+  return "File exists";
+#endif
+}
 
 // Fails in its own event handler, for a posted QEvent::User: the failure reaches the application
 // object's notify rather than a guarded command handler.
@@ -63,6 +80,7 @@ class MainWindowTest : public QObject {
   T* Control(const char* name) {
     return quelvar::test::FindControl<T>(form_.get(), name);
   }
+  int MenuBarHeight() { return Control<QMenuBar>("MainMenu1")->height(); }
   QRect ClientGeometry(QWidget* control) {
     return {control->mapTo(form_.get(), QPoint(0, 0)) -
                 QPoint(0, Control<QMenuBar>("MainMenu1")->height()),
@@ -107,7 +125,8 @@ class MainWindowTest : public QObject {
 
   void startsWithTheLayoutDefaults() {
     QCOMPARE(form_->pos(), QPoint(236, 124));
-    QCOMPARE(form_->size(), QSize(527, 446));
+    // 426 below the menu bar, which is 20 high where its font fits in that (wine's needs 21).
+    QCOMPARE(form_->size(), QSize(527, 426 + MenuBarHeight()));
     QCOMPARE(form_->windowTitle(), QString("Quelvar"));
     QCOMPARE(Control<QLineEdit>("EditFileMask")->text(), QString("*.mp3"));
     QCOMPARE(Control<QLineEdit>("EditNewExt")->text(), QString(".wav"));
@@ -138,8 +157,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "ClientArea")->pos(), below_bar);
     QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "StatusBar1")->geometry(),
              QRect(QPoint(0, 403) + below_bar, QSize(527, 23)));
-    QCOMPARE(quelvar::test::FindControl<QWidget>(form.get(), "Button2")->mapTo(form.get(), QPoint()),
-             QPoint(216, 352) + below_bar);
+    QCOMPARE(
+        quelvar::test::FindControl<QWidget>(form.get(), "Button2")->mapTo(form.get(), QPoint()),
+        QPoint(216, 352) + below_bar);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {
@@ -224,7 +244,7 @@ class MainWindowTest : public QObject {
 
   void menuHasFileExitAndHelpAbout() {
     auto* bar = Control<QMenuBar>("MainMenu1");
-    QCOMPARE(bar->height(), 20);
+    QCOMPARE(bar->height(), std::max(20, bar->sizeHint().height()));
     QCOMPARE(bar->actions().size(), 2);
     QCOMPARE(bar->actions()[0]->text(), QString("&File"));
     QCOMPARE(bar->actions()[1]->text(), QString("&Help"));
@@ -276,7 +296,8 @@ class MainWindowTest : public QObject {
          Control<QWidget>("ClientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       QCOMPARE(ClientGeometry(control), before[control->objectName()]);
     }
-    QCOMPARE(ClientGeometry(Control<QWidget>("StatusBar1")), QRect(0, 600 - 20 - 23, 800, 23));
+    QCOMPARE(ClientGeometry(Control<QWidget>("StatusBar1")),
+             QRect(0, 600 - MenuBarHeight() - 23, 800, 23));
   }
 
   void findFilesListsMatchesAndCountsThem() {
@@ -328,7 +349,7 @@ class MainWindowTest : public QObject {
     const SeenDialog& refused = answerer.seen()[0];
     QCOMPARE(refused.title, QApplication::applicationName());
     QCOMPARE(refused.icon, QMessageBox::NoIcon);
-    QCOMPARE(refused.text, wav + " rename failed with error : File exists");
+    QCOMPARE(refused.text, wav + " rename failed with error : " + FileExistsReason());
     QCOMPARE(refused.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(refused.format, Qt::PlainText);
     QCOMPARE(refused.check_box, QString("&Do not show again during this run"));
@@ -407,8 +428,8 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
-    QCOMPARE(answerer.seen()[0].text,
-             QString::fromStdString(tmp / "a.mp3") + " rename failed with error : File exists");
+    QCOMPARE(answerer.seen()[0].text, QString::fromStdString(tmp / "a.mp3") +
+                                          " rename failed with error : " + FileExistsReason());
     QCOMPARE(ReadTree(tmp.path()),
              (std::map<std::string, std::string>{
                  {"a.mp3", "file:made since"}, {"a.wav", "file:A"}, {"z.ogg", "file:Z"}}));
@@ -467,11 +488,11 @@ class MainWindowTest : public QObject {
     // Each failure's exact text, in list order, after the first one.
     QStringList expected;
     for (const QString& path : listed) {
-      const QString name = path.section('/', -1);
+      const QString name = path.section(QDir::separator(), -1);
       const QString wav = path.chopped(4) + ".wav";
       if (name == "b.mp3" || name == "e.mp3") expected << "File: " + path + " not found";
       if (name == "a.mp3" || name == "d.mp3")
-        expected << wav + " rename failed with error : File exists";
+        expected << wav + " rename failed with error : " + FileExistsReason();
     }
     QCOMPARE(answerer.seen()[0].text, expected[0]);
     const SeenDialog& summary = answerer.seen()[1];
@@ -501,7 +522,7 @@ class MainWindowTest : public QObject {
     std::map<std::string, std::string> expected = {{"a.wav", "file:old"}, {"d.wav", "file:old"}};
     bool stopped = false;
     for (const QString& path : listed) {
-      const std::string name = path.section('/', -1).toStdString();
+      const std::string name = path.section(QDir::separator(), -1).toStdString();
       const std::string content(1, char(std::toupper(name[0])));
       const bool fails = name != "c.mp3";
       const bool gone = name == "b.mp3" || name == "e.mp3";
@@ -530,6 +551,9 @@ class MainWindowTest : public QObject {
   }
 
   void namesThatAreNotUtf8AreShownReplacedAndRenamedByTheirBytes() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16: none holds bytes that are not UTF-8");
+#endif
     TempDir tmp;
     BuildTree(tmp.path(), {"caf\xe9.mp3=C"});
     SetDirectory(tmp.path());
@@ -595,17 +619,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(started, QString::fromStdString(tmp / "Music"));
     QCOMPARE(edit->text(), QString::fromStdString(tmp / "Other"));
 
-    edit->setText("/");
-    QCOMPARE(edit->startFolder(), QString("/"));
+    // A root keeps its delimiter: "C:" would be drive C's current directory.
+    const QString root = QDir::toNativeSeparators(QDir::rootPath());
+    edit->setText(root);
+    QCOMPARE(edit->startFolder(), root);
     WithFolderBrowser(click_browse,
                       [](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-    QCOMPARE(edit->text(), QString("/"));
+    QCOMPARE(edit->text(), root);
 
     WithFolderBrowser(click_browse, [&](QFileDialog* dialog) {
       dialog->setDirectory(QString::fromStdString(tmp / "Music"));
       dialog->reject();
     });
-    QCOMPARE(edit->text(), QString("/"));  // Cancel keeps the text
+    QCOMPARE(edit->text(), root);  // Cancel keeps the text
   }
 
   void failureInAHandlerIsReportedAndOkGoesOn() {
@@ -715,6 +741,10 @@ int main(int argc, char** argv) {
   if (argc == 4 && QByteArray(argv[1]) == "--failure-child") {
     return RunFailureChild(argc, argv, QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3]));
   }
+#ifdef Q_OS_WIN
+  // The tests answer Qt's own folder dialog; the native one is tried by the end-to-end run.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
   quelvar::app::Application application(argc, argv);
   application.setApplicationName("quelvar");
   MainWindowTest test;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real quelvar.exe under wine, used from the keyboard as a user would: type a start directory
+# (a Z: path) on a small tree, press Find files, then Rename, and check the files on disk. Takes
+# a screenshot of the window and checks that it is drawn.
+# Usage: end_to_end.sh QUELVAR_EXE WORK_DIR   (with DISPLAY and WINEPREFIX set: wine-session.sh)
+set -euo pipefail
+exe=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/tree/sub" "$work/tree/.hidden"
+# A name outside every ANSI code page, one that does not match, and a dot-directory to skip.
+for f in a.mp3 sub/B.MP3 "sub/Ωμέγα 日本.mp3" notes.txt .hidden/skip.mp3; do
+  echo "$f" >"$work/tree/$f"
+done
+
+wine "$exe" </dev/null >"$work/quelvar.log" 2>&1 &
+app=$!
+trap 'kill $app 2>/dev/null; true' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelvar$' | head -n 1)
+[ -n "$window" ] || { echo "no Quelvar window" >&2; exit 1; }
+sleep 2  # the first paint
+xdotool windowfocus --sync "$window"
+
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# The focus starts on the list; the tab order is Find files, FileMask, StartDir, NewExt, Rename.
+key Tab Tab Tab
+windows_path="Z:$(echo "$work/tree" | tr / '\\')"
+xdotool type --delay 20 "$windows_path"
+key shift+Tab shift+Tab space  # Find files
+sleep 2
+import -window root "$work/found.png"
+key Tab Tab Tab Tab space  # Rename
+for _ in $(seq 100); do
+  [ -f "$work/tree/a.wav" ] && [ -f "$work/tree/sub/Ωμέγα 日本.wav" ] && break
+  sleep 0.1
+done
+sleep 1
+import -window root "$work/renamed.png"
+
+expected=".hidden
+.hidden/skip.mp3
+a.wav
+notes.txt
+sub
+sub/B.wav
+sub/Ωμέγα 日本.wav"
+actual=$(cd "$work/tree" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$actual" != "$(echo "$expected" | LC_ALL=C sort)" ]; then
+  printf 'the tree after Rename:\n%s\nexpected:\n%s\n' "$actual" "$expected" >&2
+  exit 1
+fi
+# Each file keeps its content.
+[ "$(cat "$work/tree/sub/B.wav")" = "sub/B.MP3" ] || { echo "B.wav lost its content" >&2; exit 1; }
+
+# A drawn window has its controls, texts and list in many colours; a blank one has one or two.
+geometry=$(xdotool getwindowgeometry --shell "$window")
+eval "$geometry"
+colours=$(convert "$work/renamed.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
+echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}: $colours colours; screenshots in $work"
+[ "$colours" -ge 16 ] || { echo "the window looks blank" >&2; exit 1; }
