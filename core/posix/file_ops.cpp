@@ -29,8 +29,9 @@ bool IsOutOfReach(int code) {
 }
 
 // The no-replace ways a directory's file system has shown it lacks, kept for the rest of its run
-// so that each file does not ask again: through FUSE every refused call is a round trip. Any
-// way left is still a no-replace one, so a wrong guess costs time, never safety.
+// so that each file does not ask again: through FUSE every refused call is a round trip. A wrong
+// guess (a refusal that was about one file only) just leaves a later way for the rest of the
+// run, which never replaces an existing file either.
 struct Lacks {
   bool no_replace_flag = false;
   bool hard_links = false;
