@@ -16,6 +16,7 @@
 #include "core/rename_files.h"
 #include "core/win32/wide_path.h"
 #include "tests/support/rename_reports.h"
+#include "tests/support/temp_tree.h"
 
 namespace quelvar::core {
 namespace {
@@ -25,55 +26,9 @@ using win32::ExtendedLengthPath;
 using win32::NarrowStrict;
 using win32::WidenStrict;
 using Paths = std::vector<std::string>;
+using test::TempDir;
 
 std::wstring Wide(const std::string& utf8) { return WidenStrict(utf8).value(); }
-std::string Utf8(const std::wstring& wide) { return NarrowStrict(wide).value(); }
-
-// Removes `path` and everything below it; `path` carries the extended-length prefix, so depth
-// does not matter.
-void RemoveTree(const std::wstring& path) {
-  WIN32_FIND_DATAW data{};
-  const HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &data);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = data.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const std::wstring child = path + L"\\" + name;
-      ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(child);
-      } else {
-        ::DeleteFileW(child.c_str());
-      }
-    } while (::FindNextFileW(search, &data));
-    ::FindClose(search);
-  }
-  ::RemoveDirectoryW(path.c_str());
-}
-
-// A fresh directory in the user's temporary folder, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    wchar_t base[MAX_PATH + 1];
-    ::GetTempPathW(MAX_PATH + 1, base);
-    path_ =
-        fs::path(base) / (L"quelvar-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                          std::to_wstring(::GetTickCount64()) + L"-" + std::to_wstring(counter_++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    // Always with the prefix: the tree below may hold paths too long for the plain form.
-    RemoveTree(L"\\\\?\\" + path_.wstring());
-  }
-  // The directory as a UTF-8 path with backslashes, and below it.
-  std::string path() const { return Utf8(path_.wstring()); }
-  std::string operator/(const std::string& relative) const { return path() + "\\" + relative; }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
 
 void WriteFile(const std::string& path, const std::string& content = "x") {
   const HANDLE file = ::CreateFileW(ExtendedLengthPath(Wide(path)).c_str(), GENERIC_WRITE, 0,
