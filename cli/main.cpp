@@ -16,10 +16,11 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 #include "cli/output.h"
+#include "core/file_system.h"
 #include "core/find_files.h"
 #include "core/messages.h"
 #include "core/rename_files.h"
@@ -57,31 +58,39 @@ constexpr std::string_view kHelp =
     "MASK: '*' matches any run of characters, '?' one character, case is ignored, '*.*' matches\n"
     "every name. Reports: \"NEW renamed OK\" on standard output; \"File: PATH not found\" and\n"
     "\"NEW rename failed with error : REASON\" on standard error, then the counts.\n"
-    "Exit status: 0 all renamed (or nothing listed), 1 a file was not found or refused,\n"
-    "2 usage error, 130 interrupted (the file under way is finished first).\n";
+    "Exit status: 0 all renamed (or nothing listed); 1 a file was not found or refused, a\n"
+    "directory could not be read (each is named on standard error) or the reports could not be\n"
+    "written (the run stops there); 2 usage error; 128+N after signal N: 130 for Ctrl+C, also\n"
+    "SIGTERM, SIGHUP and SIGQUIT (the file under way is finished first).\n";
 
 int UsageError(const std::string& message) {
   std::cerr << "quelvar-cli: " << message << '\n' << kUsage;
   return kUsageError;
 }
 
-// Ctrl+C (or SIGTERM) asks the command to stop after the file under way. The signals are taken by
-// a thread of their own (sigwait), so the stop request is an ordinary call, not one made from a
-// signal handler. Later signals are ignored: the run is ending anyway.
+// Ctrl+C, SIGTERM, SIGHUP (a closed terminal or ssh session) and SIGQUIT ask the command to stop
+// after the file under way, so that no file is left half renamed and the reports made so far are
+// written. The signals are taken by a thread of their own (sigwait), so the stop request is an
+// ordinary call, not one made from a signal handler. Later signals are ignored: the run is ending
+// anyway. A write to a closed pipe fails with EPIPE instead of killing the program, which then
+// stops as for any failed write (Output::write_error).
 class InterruptStop {
  public:
   InterruptStop() {
+    std::signal(SIGPIPE, SIG_IGN);
     sigemptyset(&signals_);
-    sigaddset(&signals_, SIGINT);
-    sigaddset(&signals_, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&signals_, signal);
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);  // before any other thread starts
-    std::thread([this] {
-      int signal = 0;
-      if (sigwait(&signals_, &signal) != 0) return;
-      signal_.store(signal);
-      source_.request_stop();
-      for (;;) sigwait(&signals_, &signal);
-    }).detach();
+    // A small stack: the thread only waits, and a tight address-space limit (ulimit -v) should
+    // not fail the program before it has begun.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, std::size_t{256} * 1024);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const int error = pthread_create(&thread, &attributes, &InterruptStop::Wait, this);
+    pthread_attr_destroy(&attributes);
+    if (error != 0) throw std::system_error(error, std::system_category(), "signal thread");
   }
   std::stop_token token() const { return source_.get_token(); }
   // The exit status for an interrupted run (128 + the signal), or 0 when none came.
@@ -91,6 +100,15 @@ class InterruptStop {
   }
 
  private:
+  static void* Wait(void* self) {
+    auto& stop = *static_cast<InterruptStop*>(self);
+    int signal = 0;
+    if (sigwait(&stop.signals_, &signal) != 0) return nullptr;
+    stop.signal_.store(signal);
+    stop.source_.request_stop();
+    for (;;) sigwait(&stop.signals_, &signal);
+  }
+
   sigset_t signals_{};
   std::stop_source source_;
   std::atomic<int> signal_{0};
@@ -116,6 +134,9 @@ std::optional<int> Check(const Options& options) {
     return std::nullopt;
   }
   if (options.command == "rename") {
+    if (quelvar::core::HasPathSeparator(options.new_extension)) {
+      return UsageError("the new extension must not hold '/': it would move the files elsewhere");
+    }
     if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
     if (!options.from && (operands < 1 || operands > 2)) {
       return UsageError("rename takes DIR and an optional MASK, or --from FILE");
@@ -173,9 +194,17 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
   return Check(options);
 }
 
+// What --from gave: the paths, and the lines that could not be taken as paths.
+struct ListedPaths {
+  FileList list;
+  std::vector<std::size_t> lines_with_nul;  // line numbers, from 1
+};
+
 // The paths listed in `file` ("-": standard input), split at `terminator`; empty entries are
-// skipped. False, with the reason in `error`, when the file cannot be read.
-bool ReadList(const std::string& file, char terminator, FileList& list, std::string& error) {
+// skipped, and so is a newline-ended line that holds a NUL byte, which no path can hold (it would
+// be cut short there), with its number kept. False, with the reason in `error`, when the file
+// cannot be read.
+bool ReadList(const std::string& file, char terminator, ListedPaths& listed, std::string& error) {
   std::ifstream named;
   if (file != "-") {
     named.open(file, std::ios::binary);
@@ -185,8 +214,14 @@ bool ReadList(const std::string& file, char terminator, FileList& list, std::str
     }
   }
   std::istream& in = file == "-" ? std::cin : named;
+  std::size_t line = 0;
   for (std::string path; std::getline(in, path, terminator);) {
-    if (!path.empty()) list.AppendPath(path);
+    ++line;
+    if (path.find('\0') != std::string::npos) {
+      listed.lines_with_nul.push_back(line);
+    } else if (!path.empty()) {
+      listed.list.AppendPath(path);
+    }
   }
   if (in.bad()) {
     error = std::strerror(errno);
@@ -232,20 +267,38 @@ void PrintStatus(const quelvar::core::FindResult& result, quelvar::cli::Output& 
                                           : quelvar::core::FilesStatusText(count));
 }
 
-// 1 with the reason on standard error when the start directory could not be read, else 0.
-int StartDirectoryStatus(const Options& options, const quelvar::core::FindResult& result,
-                         quelvar::cli::Output& out) {
-  if (!result.start_error) return 0;
-  out.Note("quelvar-cli: " + options.operands[0] + ": " + result.start_error.message());
+// 1 with each reason on standard error when the start directory, or a directory below it, could
+// not be read, else 0. Nothing of the tree is skipped in silence.
+int UnreadableStatus(const Options& options, const quelvar::core::FindResult& result,
+                     quelvar::cli::Output& out) {
+  if (result.start_error) {
+    out.Note("quelvar-cli: " + options.operands[0] + ": " + result.start_error.message());
+  }
+  for (const quelvar::core::UnreadableDirectory& dir : result.unreadable) {
+    out.Note("quelvar-cli: " + dir.path + ": " + dir.error.message());
+  }
+  return result.start_error || !result.unreadable.empty() ? 1 : 0;
+}
+
+// After a failed write: one line on standard error (none for a closed pipe, which is how a
+// reader such as head says it has seen enough) and exit status 1.
+int WriteFailureStatus(quelvar::cli::Output& out, std::size_t handled) {
+  if (out.write_error() != EPIPE) {
+    std::fprintf(stderr, "quelvar-cli: %s: %s; stopped after %zu files\n", out.failed_stream(),
+                 std::strerror(out.write_error()), handled);
+  }
   return 1;
 }
 
 int Find(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
   const auto result = Search(options, interrupt, out);
-  for (std::size_t i = 0; i < result.paths.size(); ++i) out.Result(result.paths[i]);
+  std::size_t written = 0;
+  for (; written < result.paths.size() && out.write_error() == 0; ++written) {
+    out.Result(result.paths[written]);
+  }
+  if (!out.Flush()) return WriteFailureStatus(out, written);
   PrintStatus(result, out);
-  const int failed = StartDirectoryStatus(options, result, out);
-  if (!out.Flush()) return 1;
+  const int failed = UnreadableStatus(options, result, out);
   if (const int interrupted = interrupt.ExitStatus()) return interrupted;
   return failed;
 }
@@ -274,24 +327,43 @@ quelvar::core::AfterReport Report(const quelvar::core::RenameReport& report, boo
       out.Problem(quelvar::core::RenameReportText(report));
       break;
   }
-  return quelvar::core::AfterReport::kGoOn;
+  // A report that could not be written ends the run: the next ones would be lost too.
+  return out.write_error() == 0 ? quelvar::core::AfterReport::kGoOn
+                                : quelvar::core::AfterReport::kStop;
+}
+
+// The list to rename: read from --from, or found by the walk. An exit status when the run ends
+// before renaming; `failed` becomes 1 when part of the input could not be used.
+std::optional<int> ListToRename(const Options& options, const InterruptStop& interrupt,
+                                quelvar::cli::Output& out, FileList& list, int& failed) {
+  if (options.from) {
+    ListedPaths listed;
+    std::string error;
+    if (!ReadList(*options.from, options.null_terminated ? '\0' : '\n', listed, error)) {
+      out.Note("quelvar-cli: " + *options.from + ": " + error);
+      return kUsageError;
+    }
+    for (const std::size_t line : listed.lines_with_nul) {
+      out.Note("quelvar-cli: " + *options.from + ": line " + std::to_string(line) +
+               " holds a NUL byte, which no path can; nothing renamed for it");
+    }
+    failed = listed.lines_with_nul.empty() ? 0 : 1;
+    list = std::move(listed.list);
+    return std::nullopt;
+  }
+  auto result = Search(options, interrupt, out);
+  PrintStatus(result, out);
+  if (const int interrupted = interrupt.ExitStatus()) return interrupted;
+  if (result.start_error) return UnreadableStatus(options, result, out);
+  failed = UnreadableStatus(options, result, out);
+  list = std::move(result.paths);
+  return std::nullopt;
 }
 
 int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
   FileList list;
-  if (options.from) {
-    std::string error;
-    if (!ReadList(*options.from, options.null_terminated ? '\0' : '\n', list, error)) {
-      out.Note("quelvar-cli: " + *options.from + ": " + error);
-      return kUsageError;
-    }
-  } else {
-    auto result = Search(options, interrupt, out);
-    PrintStatus(result, out);
-    if (const int interrupted = interrupt.ExitStatus()) return interrupted;
-    if (const int failed = StartDirectoryStatus(options, result, out)) return failed;
-    list = std::move(result.paths);
-  }
+  int failed = 0;
+  if (const auto done = ListToRename(options, interrupt, out, list, failed)) return *done;
   Counts counts;
   const auto new_extension = [&options] { return options.new_extension; };
   const auto report = [&](const quelvar::core::RenameReport& outcome) {
@@ -304,12 +376,23 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
     quelvar::core::RenameListedFiles(list, new_extension, report,
                                      ProgressTo(out, interrupt, OfTotal(list.size(), "renamed")));
   }
+  const std::size_t handled = counts.renamed + counts.not_found + counts.refused;
+  if (!out.Flush()) return WriteFailureStatus(out, handled);
   out.Note(std::to_string(counts.renamed) + (options.dry_run ? " to rename, " : " renamed, ") +
            std::to_string(counts.not_found) + " not found, " + std::to_string(counts.refused) +
            " refused");
-  if (!out.Flush()) return 1;
+  if (!out.Flush()) return WriteFailureStatus(out, handled);
   if (const int interrupted = interrupt.ExitStatus()) return interrupted;
-  return counts.not_found + counts.refused > 0 ? 1 : 0;
+  return counts.not_found + counts.refused > 0 ? 1 : failed;
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  if (const auto done = Parse(argc, argv, options)) return *done;
+  const InterruptStop interrupt;
+  quelvar::cli::Output out(options.null_terminated);
+  return options.command == "find" ? Find(options, interrupt, out)
+                                   : Rename(options, interrupt, out);
 }
 
 }  // namespace
@@ -318,10 +401,14 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);  // standard input is read through std::cin only
   static char out_buffer[1 << 16];
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
-  Options options;
-  if (const auto done = Parse(argc, argv, options)) return *done;
-  const InterruptStop interrupt;
-  quelvar::cli::Output out(options.null_terminated);
-  return options.command == "find" ? Find(options, interrupt, out)
-                                   : Rename(options, interrupt, out);
+  // Files renamed before a failure stay renamed, and their reports have been written as they
+  // came; what is left is one clear line, never a trace.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("quelvar-cli: out of memory\n", stderr);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quelvar-cli: %s\n", failure.what());
+  }
+  return 1;
 }

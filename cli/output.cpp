@@ -2,54 +2,66 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace quelvar::cli {
-namespace {
-
-void Write(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-}  // namespace
 
 Output::Output(bool null_terminated)
     : terminator_(null_terminated ? '\0' : '\n'), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
+void Output::Write(std::FILE* stream, std::string_view text, char end) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+                       std::fputc(end, stream) != EOF;
+  if (!written) Failed(stream);
+}
+
+void Output::FlushStandardOutput() {
+  errno = 0;
+  if (std::fflush(stdout) != 0) Failed(stdout);
+}
+
+void Output::Failed(std::FILE* stream) {
+  if (write_error_ != 0) return;
+  write_error_ = errno != 0 ? errno : EIO;
+  failed_stream_ = stream == stdout ? "standard output" : "standard error";
+}
+
 void Output::Result(std::string_view line) {
   EndProgress();
-  Write(stdout, line);
-  std::fputc(terminator_, stdout);
+  Write(stdout, line, terminator_);
 }
 
 void Output::Problem(std::string_view line) {
   EndProgress();
-  std::fflush(stdout);
-  Write(stderr, line);
-  std::fputc(terminator_, stderr);
+  FlushStandardOutput();
+  Write(stderr, line, terminator_);
 }
 
 void Output::Note(std::string_view line) {
   EndProgress();
-  std::fflush(stdout);
-  Write(stderr, line);
-  std::fputc('\n', stderr);
+  FlushStandardOutput();
+  Write(stderr, line, '\n');
 }
 
 void Output::Progress(std::string_view text) {
   if (!terminal_) return;
   std::fflush(stdout);  // what came before stays above the line
-  Write(stderr, "\r\033[K");
-  Write(stderr, text);
+  std::fputs("\r\033[K", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
   progress_shown_ = true;
 }
 
 void Output::EndProgress() {
   if (!progress_shown_) return;
-  Write(stderr, "\r\033[K");
+  std::fputs("\r\033[K", stderr);
   progress_shown_ = false;
 }
 
-bool Output::Flush() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
+bool Output::Flush() {
+  FlushStandardOutput();
+  return write_error_ == 0;
+}
 
 }  // namespace quelvar::cli

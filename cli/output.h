@@ -1,6 +1,7 @@
 // Output: where quelvar-cli's lines go, in the order they are made.
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 namespace quelvar::cli {
@@ -22,11 +23,23 @@ class Output {
   bool ShowsProgress() const { return terminal_; }
   // Erases the progress line.
   void EndProgress();
-  // False when standard output could not be written.
+  // Writes out standard output; false when a line could not be written, now or before.
   bool Flush();
 
+  // The first failed write of a line to either stream (EPIPE for a closed pipe, ENOSPC for a full
+  // disk), or 0: the reports that follow it would be lost, so the run stops. `failed_stream`
+  // names the stream.
+  int write_error() const { return write_error_; }
+  const char* failed_stream() const { return failed_stream_; }
+
  private:
+  void Write(std::FILE* stream, std::string_view text, char end);
+  void FlushStandardOutput();
+  void Failed(std::FILE* stream);  // keeps the first failure, with errno
+
   char terminator_;
+  int write_error_ = 0;
+  const char* failed_stream_ = "";
   bool terminal_;
   bool progress_shown_ = false;
 };

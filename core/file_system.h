@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/file_list.h"
 
@@ -18,6 +19,32 @@ char PathDelimiter();
 // True when `text` holds a character that would make a file name reach into another directory
 // (the delimiter) or end early (NUL).
 bool HasPathSeparator(std::string_view text);
+
+// Why a rename failed when no system error says it: see RenameDirectory::RenameNoReplace.
+enum class RenameFault {
+  kMovedMeanwhile = 1,  // another program moved or removed the file before it could be renamed
+  kLostByFileSystem,    // the file system refused the rename and the file is gone
+  kReplacedMeanwhile,   // another program saved a new file under the old name during the rename
+};
+std::error_code MakeErrorCode(RenameFault fault, int system_code);
+
+// What one rename did.
+struct RenameResult {
+  RenameResult() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): a plain error is the usual result
+  RenameResult(std::error_code e, std::string stranded = {})
+      : error(e), stranded_as(std::move(stranded)) {}
+
+  std::error_code error;  // no error when the file now has the new name
+  // Only when a rename through a temporary name could be neither completed nor undone: the name
+  // the file has now, in the same directory.
+  std::string stranded_as;
+};
+
+// The temporary names of a rename in two steps: "quelvar-" and eight random letters and digits,
+// then ".tmp" (20 bytes, so any name a file system holds can take one), in the file's own
+// directory; a file left under such a name by a crash is still whole.
+std::string TemporaryName();
 
 // A directory opened once for the renames of its files, so that they happen in the directory
 // the search read even if its path is changed meanwhile (a directory replaced by a link to
@@ -53,15 +80,22 @@ class RenameDirectory {
 
   // Renames `from` to `to` without replacing an existing entry of `to`, also a broken link.
   // Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with
-  // both names as they were. Where the file system has an atomic no-replace rename or hard links
-  // this holds against every other process too; where it has neither (FAT and exFAT through
-  // FUSE), the POSIX backend first reserves `to` with an exclusive create and renames over that
-  // placeholder, so a name the file system refuses is never renamed to (see ReserveThenRename
-  // for the one narrow case left). If a file system loses the file while refusing, the error
-  // says so. A change of letter case alone on a file system that ignores case goes through a
-  // temporary name ("NAME.quelvar-case"), each step without replacing; a crash between the two
-  // steps leaves the file under that name.
-  std::error_code RenameNoReplace(const std::string& from, const std::string& to) const;
+  // both names as they were. Where the file system has an atomic no-replace rename this holds
+  // against every other process; where it has not, the POSIX backend falls back to ways that
+  // never delete or replace another program's file either:
+  // - with hard links (NTFS, sshfs): link `to`, move `from` aside to a temporary name of ours,
+  //   and remove that only when it is still the file that was linked; a file that another
+  //   program saved under `from` meanwhile goes back there and the rename is reported as
+  //   replaced meanwhile (kReplacedMeanwhile);
+  // - without (FAT, exFAT through FUSE): reserve `to` with an exclusive create and rename over
+  //   that placeholder once it is checked to be still ours (see ReserveThenRename for the one
+  //   narrow case left).
+  // A file that another program moved away or removed before it could be renamed is refused
+  // with kMovedMeanwhile; one that the file system lost while refusing, with kLostByFileSystem.
+  // A change of letter case alone on a file system that ignores case goes through a temporary
+  // name, each step without replacing; if the file can go neither on nor back, the result says
+  // which name it has now.
+  RenameResult RenameNoReplace(const std::string& from, const std::string& to) const;
 
  private:
   struct State;
@@ -86,7 +120,9 @@ using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 // case does not count, "*.*" matches every name and the empty mask none; the POSIX backend
 // matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
 // search. The reader remembers every directory it has read, so a directory reached again through
-// another path (a link, a loop) yields nothing the second time. At most kMostOpenDirectories
+// another path (a link, a loop) yields nothing the second time; the first directory read is the
+// walk's start, and its ancestors count as read too, so a link back above the start yields
+// nothing either. At most kMostOpenDirectories
 // directories are open at a time, whatever the depth of the tree. A stop request through `stop`
 // ends the read under way between two batches of entries.
 class DirectoryReader {

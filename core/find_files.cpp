@@ -13,10 +13,16 @@ namespace {
 // million files still shows its count growing.
 constexpr std::size_t kFilesPerUpdate = 1024;
 
-// Appends to `list` the matching files at or below `directory`; returns kStopped when a stop
-// request ended the walk. `start_error` gets the error of reading `directory` itself.
-RunEnd CollectFiles(FileList& list, std::string directory, const std::string& mask,
-                    const Progress& progress, std::error_code& start_error) {
+// The directory's path as a user reads it: without the delimiter the walk added.
+std::string WithoutClosingDelimiter(const std::string& directory) {
+  return directory.substr(0, directory.size() - 1);
+}
+
+// Appends to `result.paths` the matching files at or below `directory`, and to its failures the
+// directories that could not be read; returns kStopped when a stop request ended the walk.
+RunEnd CollectFiles(FindResult& result, std::string directory, const std::string& mask,
+                    const Progress& progress) {
+  FileList& list = result.paths;
   if (directory.empty()) return RunEnd::kCompleted;
   const char delimiter = PathDelimiter();
   ProgressMeter meter(progress);
@@ -48,7 +54,11 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
         },
         id);
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
-    if (first) start_error = error;
+    if (first) {
+      result.start_error = error;
+    } else if (error) {
+      result.unreadable.push_back({WithoutClosingDelimiter(dir), error});
+    }
     first = false;
     meter.Update(list.size());
     pending.insert(pending.end(), std::make_move_iterator(subdirectories.rbegin()),
@@ -62,7 +72,7 @@ RunEnd CollectFiles(FileList& list, std::string directory, const std::string& ma
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
                      const Progress& progress) {
   FindResult result;
-  result.end = CollectFiles(result.paths, start_directory, mask, progress, result.start_error);
+  result.end = CollectFiles(result, start_directory, mask, progress);
   return result;
 }
 

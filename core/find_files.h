@@ -3,11 +3,17 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/file_list.h"
 #include "core/progress.h"
 
 namespace quelvar::core {
+
+struct UnreadableDirectory {
+  std::string path;
+  std::error_code error;
+};
 
 struct FindResult {
   FileList paths;
@@ -17,6 +23,10 @@ struct FindResult {
   // Why the start directory itself could not be read (it does not exist, is not a directory, no
   // access, its path is too long; or a read failed part way), or no error.
   std::error_code start_error;
+  // Every directory below the start that could not be read to its end (no access, an I/O error,
+  // a path too long to open), by path without the closing delimiter, in walk order; what it
+  // gave before the failure is listed.
+  std::vector<UnreadableDirectory> unreadable;
 };
 
 // Lists the path of every file at or below `start_directory` whose name matches `mask` (see
@@ -25,8 +35,10 @@ struct FindResult {
 // too. A directory whose name begins with "." is never entered. Each path is the directory as
 // given, a delimiter unless it already ends in one, the subdirectory names on the way down and
 // the file name; nothing is made absolute. A directory that cannot be opened or read contributes
-// what could be read and the walk goes on; nothing is reported. An empty `start_directory` names
-// no directory and lists nothing. A directory reached again through links is not read again.
+// what could be read and the walk goes on; the result says which and why. An empty
+// `start_directory` names no directory and lists nothing. A directory reached again through
+// links is not read again, and a link to the start directory or to one of its ancestors is not
+// entered, so the walk stays below the start.
 // `progress` counts the files found; a stop request is seen within one directory read.
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
                      const Progress& progress = {});

@@ -31,7 +31,9 @@ std::string RenameReportText(const RenameReport& report) {
     case RenameOutcome::kRefused:
       break;
   }
-  return report.new_path + " rename failed with error : " + report.error.message();
+  std::string text = report.new_path + " rename failed with error : " + report.error.message();
+  if (!report.stranded_path.empty()) text += "; the file is now " + report.stranded_path;
+  return text;
 }
 
 }  // namespace quelvar::core

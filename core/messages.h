@@ -24,7 +24,8 @@ std::string GroupedCount(std::size_t count);
 
 // The sentence for one file's outcome: "Q renamed OK" (the status text), "File: P not found"
 // (the error dialog) or "Q rename failed with error : REASON" (the message box), where REASON is
-// the system's description of the error, e.g. "File exists".
+// the system's description of the error, e.g. "File exists"; a refusal that left the file under
+// a temporary name ends with "; the file is now PATH".
 std::string RenameReportText(const RenameReport& report);
 
 }  // namespace quelvar::core

@@ -20,20 +20,19 @@ class RecordWriter {
 
 namespace {
 
-using Attempt = std::error_code (*)(const RenameDirectory& dir, const std::string& from,
-                                    const std::string& to);
+using Attempt = RenameResult (*)(const RenameDirectory& dir, const std::string& from,
+                                 const std::string& to);
 
 // Renames one existing file; returns the refusal, if any.
-std::error_code RenameOne(const RenameDirectory& dir, const std::string& from,
-                          const std::string& to) {
+RenameResult RenameOne(const RenameDirectory& dir, const std::string& from, const std::string& to) {
   if (to == from) return {};  // it already carries that name
   return dir.RenameNoReplace(from, to);
 }
 
 // What a rename of `from` to `to` would be refused for, as far as can be seen first.
-std::error_code ForeseenRefusal(const RenameDirectory& dir, const std::string& from,
-                                const std::string& to) {
-  if (to != from && dir.EntryExists(to)) return std::make_error_code(std::errc::file_exists);
+RenameResult ForeseenRefusal(const RenameDirectory& dir, const std::string& from,
+                             const std::string& to) {
+  if (to != from && dir.EntryExists(to)) return {std::make_error_code(std::errc::file_exists)};
   return {};
 }
 
@@ -58,7 +57,12 @@ RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path
     report.error = new_path(old_path, report.new_path);
     if (!report.error) report.error = place.dir.error();
     if (!report.error) {
-      report.error = attempt(place.dir, old_name, report.new_path.substr(place.directory_size));
+      RenameResult result =
+          attempt(place.dir, old_name, report.new_path.substr(place.directory_size));
+      report.error = result.error;
+      if (!result.stranded_as.empty()) {
+        report.stranded_path = old_path.substr(0, place.directory_size) + result.stranded_as;
+      }
     }
     report.outcome = report.error ? RenameOutcome::kRefused : RenameOutcome::kRenamed;
   }

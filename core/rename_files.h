@@ -29,6 +29,9 @@ struct RenameReport {
   std::string old_path;
   std::string new_path;   // empty for kNotFound: the new extension is read only for found files
   std::error_code error;  // the refusal's reason, for kRefused
+  // For kRefused, only when the file is under neither path: where it is now (a temporary name of
+  // a rename in two steps that could go neither on nor back).
+  std::string stranded_path;
 };
 
 // What the reporter wants after a report: go on with the next file, or end the run there.

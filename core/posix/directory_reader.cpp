@@ -119,6 +119,22 @@ struct DirectoryIdHash {
   }
 };
 
+using DirectoryIds = std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash>;
+
+// Adds the ancestors of the directory open at `start` (its parent, the parent's parent, up to the
+// root) to `ids`. When descriptors run out part way, the rest is left out: the walk still ends,
+// since no directory is read twice.
+void AddAncestors(int start, DirectoryIds& ids) {
+  struct stat st {};
+  int fd = ::openat(start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (fd >= 0 && ::fstat(fd, &st) == 0 && ids.emplace(st.st_dev, st.st_ino).second) {
+    const int parent = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = parent;  // the root is its own parent, which ends the loop
+  }
+  if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 char PathDelimiter() { return '/'; }
@@ -129,7 +145,9 @@ struct DirectoryReader::State {
 
   Mask mask;
   std::stop_token stop;
-  std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash> read_before;
+  // Every directory read so far, and from the first read on the start directory's ancestors: a
+  // link that leads above the start would turn "this folder and below" into the whole disk.
+  DirectoryIds read_before;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
@@ -148,6 +166,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   struct stat st {};
   if (::fstat(dir.get(), &st) != 0) return LastError();
   if (!state_->read_before.emplace(st.st_dev, st.st_ino).second) return {};
+  if (state_->read_before.size() == 1) AddAncestors(dir.get(), state_->read_before);
   id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 
   auto& buffer = state_->buffer;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cstdio>  // renameat2
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -41,85 +43,127 @@ bool IsUnsupported(int code) {
   return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP;
 }
 
-// A refusal whose file is gone: some file systems (fusefat) delete the file while refusing a
-// rename to a name they cannot hold. The message says so, so that nobody takes it for a mere
-// refusal.
-class FileLostCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "quelvar.file-lost"; }
-  std::string message(int code) const override {
-    return std::system_category().message(code) +
-           "; the file is gone: the file system lost it while refusing the rename";
-  }
-};
+// How file systems without hard links refuse one: EPERM (FAT, exFAT), EOPNOTSUPP, and EACCES
+// from an sshfs whose server's disk has none (SFTP has no error for "not supported"). A real lack
+// of permission is then met again by the reservation, which reports it.
+bool HasNoHardLinks(int code) { return code == EPERM || code == EACCES || IsUnsupported(code); }
 
-// The error of a refused rename on a fallback path, after checking that the file is still under
-// its old name.
-std::error_code Refusal(int dir, const char* from, int code) {
-  static const FileLostCategory file_lost;
+bool Exists(int dir, const char* name) {
   struct stat st {};
-  if (::fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-    return {code, file_lost};
-  }
-  return SystemError(code);
+  return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Removes the placeholder at `to` if it is still the empty file `placeholder` made.
-void RemovePlaceholder(int dir, const char* to, const struct stat& placeholder) {
+// The error of a refused rename, after looking whether the file is still under its old name: a
+// refusal for a missing source means another program took the file away; any other refusal that
+// leaves the file gone means the file system lost it (fusefat deletes a file while refusing some
+// names), which nobody must take for a mere refusal.
+std::error_code Refusal(int dir, const char* from, int code) {
   struct stat st {};
-  if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == placeholder.st_dev &&
-      st.st_ino == placeholder.st_ino && st.st_size == 0) {
-    ::unlinkat(dir, to, 0);
+  if (::fstatat(dir, from, &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+    return SystemError(code);
   }
+  return MakeErrorCode(
+      code == ENOENT ? RenameFault::kMovedMeanwhile : RenameFault::kLostByFileSystem, code);
+}
+
+// Enough of a file's identity to tell it from a file saved under its name meanwhile: device and
+// inode, and for file systems whose inode numbers belong to names rather than files (FUSE
+// shares) its size and modification time too. Asked of the file system itself, past the caches,
+// since another machine may have changed the file.
+struct Identity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t mtime_sec = 0;
+  std::uint32_t mtime_nsec = 0;
+  friend bool operator==(const Identity&, const Identity&) = default;
+};
+
+std::optional<Identity> IdentityOf(int dir, const char* name, int flags = AT_SYMLINK_NOFOLLOW) {
+  struct statx st {};
+  if (::statx(dir, name, flags | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st) != 0) {
+    return std::nullopt;
+  }
+  return Identity{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, st.stx_size,
+                  st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec};
 }
 
 // For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
 // FUSE): reserve the new name with an exclusive create, which fails where the name is taken (in
-// any letter case) or where the file system cannot hold it, and only then rename the file over
-// that empty placeholder. The file is never renamed onto a name the system refused, and no file
-// that another process created is replaced. One narrow case remains: a process that, between the
-// two steps, renames its own file onto the reserved name, or writes into the placeholder without
-// an exclusive create, has that file replaced.
+// any letter case) or where the file system cannot hold it, and rename the file over that empty
+// placeholder only after checking that the name still holds it. The file is never renamed onto a
+// name the system refused, and no file that another process created, or renamed onto the
+// reserved name, is replaced. One narrow case remains: a process that renames its own file onto
+// the reserved name between that check and the rename (one call apart) has that file replaced.
 std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   const int fd = ::openat(dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Refusal(dir, from, errno);
-  struct stat placeholder {};
-  const bool known = ::fstat(fd, &placeholder) == 0;
-  ::close(fd);
-  if (::renameat(dir, from, dir, to) != 0) {
-    const int code = errno;
-    if (known) RemovePlaceholder(dir, to, placeholder);
-    return Refusal(dir, from, code);
+  const std::optional<Identity> placeholder = IdentityOf(fd, "", AT_EMPTY_PATH);
+  std::error_code error;
+  if (!placeholder || IdentityOf(dir, to) != placeholder) {
+    error = SystemError(EEXIST);  // another program's file took the name: it stays
+  } else if (::renameat(dir, from, dir, to) != 0) {
+    error = Refusal(dir, from, errno);
+    if (IdentityOf(dir, to) == placeholder) ::unlinkat(dir, to, 0);
   }
-  return {};
+  ::close(fd);
+  return error;
 }
 
-// link() never replaces an existing entry, so link + unlink is a no-replace rename in two steps.
-std::error_code LinkThenUnlink(int dir, Lacks& lacks, const char* from, const char* to) {
-  if (lacks.hard_links) return ReserveThenRename(dir, from, to);
+// A temporary name that nothing in the directory holds yet.
+std::string FreeTemporaryName(int dir) {
+  std::string name = TemporaryName();
+  while (Exists(dir, name.c_str())) name = TemporaryName();
+  return name;
+}
+
+// Puts the file at `aside` back under `name`, without replacing; true when it is there again.
+bool PutBack(int dir, const std::string& aside, const char* name) {
+  return ::linkat(dir, aside.c_str(), dir, name, 0) == 0 && ::unlinkat(dir, aside.c_str(), 0) == 0;
+}
+
+// For file systems with hard links but no no-replace flag (NTFS, sshfs): link() never replaces,
+// so the new name is linked first. The old name is then moved aside, atomically, to a temporary
+// name nobody else uses, and the file under it removed only when it is the file that was linked:
+// another program may have saved a new file under the old name meanwhile (as editors and taggers
+// do, writing a copy and renaming it over the original), and that file goes back under the old
+// name, never deleted. Unlinking the old name directly would remove whatever it holds by then.
+RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const char* to) {
+  if (lacks.hard_links) return {ReserveThenRename(dir, from, to)};
+  const std::optional<Identity> linked = IdentityOf(dir, from);
+  if (!linked) return {Refusal(dir, from, errno)};
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
-    if (code != EPERM && !IsUnsupported(code)) return Refusal(dir, from, code);
+    if (!HasNoHardLinks(code)) return {Refusal(dir, from, code)};
     lacks.hard_links = true;
-    return ReserveThenRename(dir, from, to);
+    return {ReserveThenRename(dir, from, to)};
   }
-  if (::unlinkat(dir, from, 0) != 0) {
+  const std::string aside = FreeTemporaryName(dir);
+  if (::renameat(dir, from, dir, aside.c_str()) != 0) {
     const int code = errno;
-    ::unlinkat(dir, to, 0);  // the file stays under its old name only
-    return Refusal(dir, from, code);
+    // Another program took the old name away after the link: the file is under the new name.
+    if (code == ENOENT && !Exists(dir, from)) return {};
+    if (IdentityOf(dir, to) == linked) ::unlinkat(dir, to, 0);  // back to the old name only
+    return {SystemError(code)};
   }
-  return {};
+  if (IdentityOf(dir, aside.c_str()) == linked) {
+    if (::unlinkat(dir, aside.c_str(), 0) == 0) return {};
+    return {SystemError(errno), aside};  // renamed, with a second name left over
+  }
+  const std::error_code replaced = MakeErrorCode(RenameFault::kReplacedMeanwhile, 0);
+  if (PutBack(dir, aside, from)) return {replaced};
+  return {replaced, aside};
 }
 
 // One no-replace step, by whichever way the file system offers.
-std::error_code RenameStep(int dir, Lacks& lacks, const char* from, const char* to) {
+RenameResult RenameStep(int dir, Lacks& lacks, const char* from, const char* to) {
   if (!lacks.no_replace_flag) {
     if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
     const int code = errno;
-    if (!IsUnsupported(code)) return SystemError(code);
+    if (!IsUnsupported(code)) return {Refusal(dir, from, code)};
     lacks.no_replace_flag = true;
   }
-  return LinkThenUnlink(dir, lacks, from, to);
+  return LinkThenMoveAside(dir, lacks, from, to);
 }
 
 bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
@@ -131,17 +175,19 @@ bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
                     [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
-// True when the directory lists an entry with exactly the bytes of `name`: a lookup by name
-// cannot tell on a file system that ignores case, so the entries are read.
-bool ListsExactly(int dir, const std::string& name) {
+// Whether the directory lists an entry with exactly the bytes of `name`: a lookup by name cannot
+// tell on a file system that ignores case, so the entries are read. Fails when the directory
+// cannot be read (no descriptors left, say).
+std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
   const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;  // cannot tell: assume a genuine collision
+  if (fd < 0) return SystemError(errno);
   DIR* stream = ::fdopendir(fd);
   if (stream == nullptr) {
+    const int code = errno;
     ::close(fd);
-    return true;
+    return SystemError(code);
   }
-  bool found = false;
+  found = false;
   while (const dirent* entry = ::readdir(stream)) {
     if (name == entry->d_name) {
       found = true;
@@ -149,7 +195,7 @@ bool ListsExactly(int dir, const std::string& name) {
     }
   }
   ::closedir(stream);
-  return found;
+  return {};
 }
 
 // True when both names lead to one entry: the same file under two spellings.
@@ -161,29 +207,34 @@ bool SameEntry(int dir, const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// A name in the same directory that nothing holds yet, which a user recognises as the file's:
-// "NAME.quelvar-case", then "NAME.quelvar-case-2" and so on.
-std::string TemporaryNameFor(int dir, const std::string& name) {
-  std::string candidate = name + ".quelvar-case";
-  struct stat st {};
-  for (int n = 2; ::fstatat(dir, candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; ++n) {
-    candidate = name + ".quelvar-case-" + std::to_string(n);
-  }
-  return candidate;
-}
-
 // A change of letter case alone, where the file system ignores case and so finds the file itself
 // under its new name: two no-replace steps through a temporary name. If the second step is
-// refused, the file goes back under its old name.
-std::error_code RenameThroughTemporary(int dir, Lacks& lacks, const std::string& from,
-                                       const std::string& to) {
-  const std::string temporary = TemporaryNameFor(dir, from);
-  if (const std::error_code error = RenameStep(dir, lacks, from.c_str(), temporary.c_str())) {
-    return error;
+// refused, the file goes back under its old name; if that fails too, the result names where it
+// is.
+RenameResult RenameThroughTemporary(int dir, Lacks& lacks, const std::string& from,
+                                    const std::string& to) {
+  const std::string temporary = FreeTemporaryName(dir);
+  RenameResult first = RenameStep(dir, lacks, from.c_str(), temporary.c_str());
+  if (first.error) return first;
+  RenameResult second = RenameStep(dir, lacks, temporary.c_str(), to.c_str());
+  if (!second.error) return second;
+  if (RenameStep(dir, lacks, temporary.c_str(), from.c_str()).error) {
+    second.stranded_as = temporary;
   }
-  const std::error_code error = RenameStep(dir, lacks, temporary.c_str(), to.c_str());
-  if (error) RenameStep(dir, lacks, temporary.c_str(), from.c_str());
-  return error;
+  return second;
+}
+
+// The case change's way, when the plain rename was refused with EEXIST: only where the file
+// system found the file itself under its new name. That is so when both names lead to one entry
+// (not to be relied on through FUSE, where inode numbers can differ between spellings), or when
+// no entry carries the new name's exact bytes. A hard link under the new name is still refused
+// by the second step.
+RenameResult ChangeCase(int dir, Lacks& lacks, const std::string& from, const std::string& to,
+                        RenameResult refused) {
+  if (SameEntry(dir, from, to)) return RenameThroughTemporary(dir, lacks, from, to);
+  bool listed = true;
+  if (const std::error_code error = ListsExactly(dir, to, listed)) return {error};
+  return listed ? refused : RenameThroughTemporary(dir, lacks, from, to);
 }
 
 }  // namespace
@@ -238,20 +289,15 @@ bool RenameDirectory::EntryExists(const std::string& name) const {
   return state_->fd >= 0 && ::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
-                                                 const std::string& to) const {
+RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
+                                              const std::string& to) const {
   const int dir = state_->fd;
-  if (dir < 0) return error_ ? error_ : SystemError(ENOENT);
-  const std::error_code error = RenameStep(dir, state_->lacks, from.c_str(), to.c_str());
-  // The file system found the file itself under its new name when both names lead to one
-  // entry (not to be relied on through FUSE, where inode numbers can differ between spellings),
-  // or when no entry carries the new name's exact bytes. A hard link under the new name is
-  // still refused by the second step.
-  if (error == std::errc::file_exists && DiffersOnlyInCase(from, to) &&
-      (SameEntry(dir, from, to) || !ListsExactly(dir, to))) {
-    return RenameThroughTemporary(dir, state_->lacks, from, to);
+  if (dir < 0) return {error_ ? error_ : SystemError(ENOENT)};
+  RenameResult result = RenameStep(dir, state_->lacks, from.c_str(), to.c_str());
+  if (result.error == std::errc::file_exists && DiffersOnlyInCase(from, to)) {
+    return ChangeCase(dir, state_->lacks, from, to, std::move(result));
   }
-  return error;
+  return result;
 }
 
 }  // namespace quelvar::core

@@ -60,13 +60,33 @@ std::error_code Search(const std::wstring& pattern, const std::stop_token& stop,
   return error;
 }
 
+using DirectoryIds = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+
+// Adds the identities of the directories above `path` (its parent, up to the drive's root) to
+// `ids`; those that cannot be opened are left out.
+void AddAncestors(const std::wstring& path, DirectoryIds& ids) {
+  const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return;
+  std::wstring full(size, L'\0');
+  full.resize(::GetFullPathNameW(path.c_str(), size, full.data(), nullptr));
+  while (!full.empty() && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+  for (std::size_t cut; (cut = full.find_last_of(L"\\/")) != std::wstring::npos;) {
+    full.resize(cut);
+    DirectoryId id;
+    if (!IdentifyDirectory(full + L"\\", id)) ids.emplace(id.device, id.inode);
+  }
+}
+
 }  // namespace
 
 struct DirectoryReader::State {
   std::stop_token stop;
   std::wstring mask;
   bool mask_valid = false;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> read_before;
+  // Every directory read so far, and from the first read on the start directory's ancestors: a
+  // junction or link that leads above the start would turn "this folder and below" into the
+  // whole disk.
+  DirectoryIds read_before;
 };
 
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
@@ -85,6 +105,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
   if (const std::error_code error = IdentifyDirectory(*directory, id)) return error;
   if (!state_->read_before.emplace(id.device, id.inode).second) return {};
+  if (state_->read_before.size() == 1) AddAncestors(*directory, state_->read_before);
 
   // A name that cannot be told in UTF-8 (an unpaired surrogate) cannot be listed or renamed.
   const auto deliver = [&](const WIN32_FIND_DATAW& data, EntryKind kind) {

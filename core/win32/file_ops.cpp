@@ -79,14 +79,17 @@ std::wstring StoredName(const std::wstring& path) {
 
 // Windows changes the letter case of a name in place; where the file system kept the old
 // spelling all the same (seen under wine), the change goes through a temporary name, each step
-// without replacing, and the file goes back under its old name if the second step fails.
-std::error_code ChangeCaseThroughTemporary(const std::wstring& from, const std::wstring& to) {
-  const std::wstring temporary = from + L".quelvar-case";
-  if (!MoveWithoutReplacing(from, temporary)) return win32::LastSystemError();
+// without replacing, and the file goes back under its old name if the second step fails; if that
+// fails too, the result names where it is.
+RenameResult ChangeCaseThroughTemporary(const std::wstring& from, const std::wstring& to) {
+  const std::size_t name_at = from.find_last_of(L"\\/") + 1;  // npos + 1 is 0
+  const std::string name = TemporaryName();
+  const std::wstring temporary = from.substr(0, name_at) + std::wstring(name.begin(), name.end());
+  if (!MoveWithoutReplacing(from, temporary)) return {win32::LastSystemError()};
   if (MoveWithoutReplacing(temporary, to)) return {};
-  const std::error_code error = win32::LastSystemError();
-  MoveWithoutReplacing(temporary, from);
-  return error;
+  RenameResult result{win32::LastSystemError()};
+  if (!MoveWithoutReplacing(temporary, from)) result.stranded_as = name;
+  return result;
 }
 
 DWORD AttributesOf(const std::string& path) {
@@ -106,13 +109,13 @@ bool RenameDirectory::EntryExists(const std::string& name) const {
   return open() && AttributesOf(state_->path + name) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::error_code RenameDirectory::RenameNoReplace(const std::string& from,
-                                                 const std::string& to) const {
-  if (!open()) return win32::SystemError(ERROR_PATH_NOT_FOUND);
+RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
+                                              const std::string& to) const {
+  if (!open()) return {win32::SystemError(ERROR_PATH_NOT_FOUND)};
   const auto wide_from = WidenStrict(state_->path + from);
   const auto wide_to = WidenStrict(state_->path + to);
-  if (!wide_from || !wide_to) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
-  if (!MoveWithoutReplacing(*wide_from, *wide_to)) return win32::LastSystemError();
+  if (!wide_from || !wide_to) return {win32::SystemError(ERROR_NO_UNICODE_TRANSLATION)};
+  if (!MoveWithoutReplacing(*wide_from, *wide_to)) return {win32::LastSystemError()};
   const std::size_t name_at = wide_to->find_last_of(L"\\/") + 1;  // npos + 1 is 0
   if (DiffersOnlyInCase(*wide_from, *wide_to) && StoredName(*wide_to) != wide_to->substr(name_at)) {
     return ChangeCaseThroughTemporary(*wide_from, *wide_to);

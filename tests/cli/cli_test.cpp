@@ -186,6 +186,19 @@ const CliCase kCliCases[] = {
      2,
      "",
      "quelvar-cli: @/no-list: No such file or directory\n"},
+    {"RenameToAnExtensionHoldingADelimiter",
+     {"rename", "--ext", ".w/av", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: the new extension must not hold '/': it would move the files elsewhere\n..."},
+    {"RenameFromALineHoldingANul",
+     {"rename", "--ext", ".ogg", "--from", "-"},
+     "@/S1"s + '\0' + "zzz/a.mp3\n",
+     1,
+     "",
+     "quelvar-cli: -: line 1 holds a NUL byte, which no path can; nothing renamed for it\n"
+     "0 renamed, 0 not found, 0 refused\n"},
     {"RenameOfNothingSucceeds",
      {"rename", "--from", "-"},
      "",
@@ -208,7 +221,17 @@ TEST(Cli, HelpSaysHowToUseItOnStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(Cli, InterruptFinishesTheFileUnderWayPrintsTheCountsAndExits130) {
+// Ctrl+C, and equally SIGTERM, SIGHUP (a closed terminal or ssh session) and SIGQUIT.
+struct Interrupt {
+  const char* name;
+  int exit_code;
+};
+
+void PrintTo(const Interrupt& signal, std::ostream* os) { *os << signal.name; }
+
+class CliInterrupted : public testing::TestWithParam<Interrupt> {};
+
+TEST_P(CliInterrupted, FinishesTheFileUnderWayPrintsTheCountsAndExits128PlusTheSignal) {
   if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
   TempDir tmp;
   std::vector<std::string> items;
@@ -226,12 +249,12 @@ TEST(Cli, InterruptFinishesTheFileUnderWayPrintsTheCountsAndExits130) {
       -E ASAN_OPTIONS=detect_leaks=0 "$1" rename --from "$2" >"$3" 2>"$4" &
     tracer=$!
     sleep 0.5
-    kill -INT "$(cat /proc/$tracer/task/$tracer/children)"
+    kill -"$5" "$(cat /proc/$tracer/task/$tracer/children)"
     wait "$tracer"
     echo "exit $?")sh";
-  const ProcessResult run = RunProcess(
-      {"bash", "-c", script, "bash", CliCommand({})[0], tmp / "list", tmp / "out", tmp / "err"});
-  EXPECT_EQ(run.out, "exit 130\n") << run.err;
+  const ProcessResult run = RunProcess({"bash", "-c", script, "bash", CliCommand({})[0],
+                                        tmp / "list", tmp / "out", tmp / "err", GetParam().name});
+  EXPECT_EQ(run.out, "exit " + std::to_string(GetParam().exit_code) + "\n") << run.err;
 
   std::size_t renamed = 0;
   const Tree tree = ReadTree(tmp.path());
@@ -247,6 +270,90 @@ TEST(Cli, InterruptFinishesTheFileUnderWayPrintsTheCountsAndExits130) {
   EXPECT_LT(renamed, 40u);
   EXPECT_EQ(SplitLines(ReadFile(tmp / "out")).size(), renamed);  // one report per renamed file
   EXPECT_EQ(ReadFile(tmp / "err"), std::to_string(renamed) + " renamed, 0 not found, 0 refused\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliInterrupted,
+                         testing::Values(Interrupt{"INT", 130}, Interrupt{"TERM", 143},
+                                         Interrupt{"HUP", 129}, Interrupt{"QUIT", 131}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// `count` files f0.mp3... in `dir`, listed one per line in dir/list.
+void ManyFiles(const TempDir& dir, int count) {
+  std::vector<std::string> items;
+  std::string list;
+  for (int i = 0; i < count; ++i) {
+    items.push_back("f" + std::to_string(i) + ".mp3=" + std::to_string(i));
+    list += dir / ("f" + std::to_string(i) + ".mp3") + "\n";
+  }
+  BuildTree(dir.path(), items);
+  WriteFile(dir / "list", list);
+}
+
+// How many of the files ManyFiles made now end in .wav; each must be under exactly one name.
+std::size_t CountRenamed(const TempDir& dir, int count) {
+  const Tree tree = ReadTree(dir.path());
+  std::size_t renamed = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string stem = "f" + std::to_string(i);
+    const bool as_wav = tree.count(stem + ".wav") == 1;
+    EXPECT_NE(tree.count(stem + ".mp3") == 1, as_wav) << stem;
+    renamed += as_wav ? 1 : 0;
+  }
+  return renamed;
+}
+
+// Reports that cannot be written would be lost: the run stops after the file under way, says so
+// once (not for a closed pipe, which is how a reader such as head says it has seen enough) and
+// exits 1. The reports are written in blocks, so the run stops at the first block that fails.
+TEST(Cli, AFailedWriteOfTheReportsStopsTheRun) {
+  constexpr int kFiles = 5000;
+  const struct {
+    const char* label;
+    const char* shell;  // "$1" is quelvar-cli, "$2" the list
+    std::string err_start;
+  } cases[] = {
+      {"full disk", R"sh("$1" rename --from "$2" >/dev/full; echo "exit $?" >&2)sh",
+       "quelvar-cli: standard output: No space left on device; stopped after "},
+      {"closed pipe", R"sh("$1" rename --from "$2" | head -c 10 >/dev/null
+         echo "exit ${PIPESTATUS[0]}" >&2)sh",
+       ""},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    ManyFiles(tmp, kFiles);
+    const ProcessResult run =
+        RunProcess({"bash", "-c", c.shell, "bash", CliCommand({})[0], tmp / "list"});
+    const std::size_t renamed = CountRenamed(tmp, kFiles);
+    EXPECT_GT(renamed, 0u) << c.label;
+    EXPECT_LT(renamed, static_cast<std::size_t>(kFiles)) << c.label;
+    const std::string expected_err =
+        c.err_start.empty() ? "" : c.err_start + std::to_string(renamed) + " files\n";
+    EXPECT_EQ(run.err, expected_err + "exit 1\n") << c.label;
+  }
+}
+
+// Under an address-space limit the program says it ran out of memory and exits 1, renaming
+// nothing of a list it could not hold.
+TEST(Cli, OutOfMemoryIsOneClearLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any useful limit";
+#endif
+  TempDir tmp;
+  BuildTree(tmp.path(), {"a.mp3=A"});
+  // 48 MB of paths, the first one real, against a limit of 64 MB.
+  std::string list = tmp / "a.mp3" + "\n";
+  const std::string filler = "/nowhere/" + std::string(86, 'x') + ".mp3\n";
+  while (list.size() < 48u << 20) list += filler;
+  WriteFile(tmp / "list", list);
+  list.clear();
+  list.shrink_to_fit();
+  const ProcessResult run =
+      RunProcess({"sh", "-c", R"sh(ulimit -v 65536 && exec "$1" rename --from "$2")sh", "sh",
+                  CliCommand({})[0], tmp / "list"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "quelvar-cli: out of memory\n");
+  EXPECT_EQ(ReadTree(tmp.path()).count("a.mp3"), 1u);
 }
 
 TEST(Cli, OnATerminalAProgressLineIsRedrawnAndErasedBeforeTheEnd) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
 #include <system_error>
+
+#include "core/file_system.h"
 
 namespace quelvar::core {
 namespace {
@@ -31,13 +35,47 @@ TEST(Messages, CountsOfFoundFiles) {
 }
 
 TEST(Messages, OneSentencePerRenameOutcome) {
-  EXPECT_EQ(RenameReportText({RenameOutcome::kRenamed, "/m/a.mp3", "/m/a.wav", {}}),
+  EXPECT_EQ(RenameReportText({RenameOutcome::kRenamed, "/m/a.mp3", "/m/a.wav", {}, {}}),
             "/m/a.wav renamed OK");
-  EXPECT_EQ(RenameReportText({RenameOutcome::kNotFound, "/m/a.mp3", "", {}}),
+  EXPECT_EQ(RenameReportText({RenameOutcome::kNotFound, "/m/a.mp3", "", {}, {}}),
             "File: /m/a.mp3 not found");
-  EXPECT_EQ(RenameReportText({RenameOutcome::kRefused, "/m/a.mp3", "/m/a.wav",
-                              std::make_error_code(std::errc::file_exists)}),
+  EXPECT_EQ(RenameReportText({RenameOutcome::kRefused,
+                              "/m/a.mp3",
+                              "/m/a.wav",
+                              std::make_error_code(std::errc::file_exists),
+                              {}}),
             "/m/a.wav rename failed with error : File exists");
+}
+
+// Refusals that no system error alone describes say what happened and where the file is.
+TEST(Messages, RefusalsSayWhatHappenedAndWhereTheFileIs) {
+  const auto refused = [](std::error_code error, std::string stranded = {}) {
+    return RenameReportText(
+        {RenameOutcome::kRefused, "/m/A.MP3", "/m/A.mp3", error, std::move(stranded)});
+  };
+  EXPECT_EQ(refused(MakeErrorCode(RenameFault::kMovedMeanwhile, ENOENT)),
+            "/m/A.mp3 rename failed with error : No such file or directory; the file was moved "
+            "or removed meanwhile");
+  EXPECT_EQ(refused(MakeErrorCode(RenameFault::kLostByFileSystem, EPERM)),
+            "/m/A.mp3 rename failed with error : Operation not permitted; the file is gone: the "
+            "file system lost it while refusing the rename");
+  EXPECT_EQ(refused(MakeErrorCode(RenameFault::kReplacedMeanwhile, 0)),
+            "/m/A.mp3 rename failed with error : another program saved a new file under the old "
+            "name meanwhile; that file keeps the old name, and the new name holds the file as it "
+            "was");
+  EXPECT_TRUE(MakeErrorCode(RenameFault::kReplacedMeanwhile, 0));  // never reads as success
+  EXPECT_EQ(refused(std::make_error_code(std::errc::io_error), "/m/quelvar-0a1b2c3d.tmp"),
+            "/m/A.mp3 rename failed with error : Input/output error; the file is now "
+            "/m/quelvar-0a1b2c3d.tmp");
+}
+
+TEST(Messages, TemporaryNamesAreShortAndDiffer) {
+  const std::string a = TemporaryName();
+  const std::string b = TemporaryName();
+  EXPECT_EQ(a.size(), 20u);
+  EXPECT_EQ(a.substr(0, 8), "quelvar-");
+  EXPECT_EQ(a.substr(16), ".tmp");
+  EXPECT_NE(a, b);
 }
 
 }  // namespace

@@ -53,11 +53,21 @@ TEST(WalkFaults, DirectoriesWithoutAccessAreSkippedAndTheRestListed) {
                          "NoSearch/Inner/e.mp3", "Open/f.mp3"});
   ASSERT_EQ(::chmod((tmp / "Locked").c_str(), 0), 0);
   ASSERT_EQ(::chmod((tmp / "NoSearch").c_str(), 0644), 0);  // names readable, nothing below
-  const WalkOutput out = ParseWalk(RunWithoutDacOverride(FindCommand(tmp.path(), "*.mp3")));
-  // d.mp3 is listed by name although it cannot be reached; Inner cannot be opened.
+  const ProcessResult run = RunWithoutDacOverride(FindCommand(tmp.path(), "*.mp3"));
+  const WalkOutput out = ParseWalk(run);
+  // d.mp3 is listed by name although it cannot be reached; Inner cannot be opened. Both gaps are
+  // named, after the count, in walk order, and the exit status says the tree was not read whole.
   EXPECT_EQ(out.paths, (std::multiset<std::string>{tmp / "a.mp3", tmp / "NoSearch/d.mp3",
                                                    tmp / "Open/f.mp3"}));
   EXPECT_EQ(out.status, "3 files");
+  std::multiset<std::string> gaps;
+  for (const std::string& line : SplitLines(run.err)) {
+    if (line != out.status) gaps.insert(line);
+  }
+  EXPECT_EQ(gaps, (std::multiset<std::string>{
+                      "quelvar-cli: " + tmp / "Locked" + ": Permission denied",
+                      "quelvar-cli: " + tmp / "NoSearch/Inner" + ": Permission denied"}));
+  EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
@@ -74,10 +84,12 @@ TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
                                                "-e", "inject=getdents64:delay_exit=1000000:when=1"},
                                               FindCommand(tmp.path(), "*.mp3")));
   remover.join();
-  EXPECT_EQ(run.exit_code, 0) << run.err;
   const WalkOutput out = ParseWalk(run);
   EXPECT_EQ(out.paths, (std::multiset<std::string>{tmp / "a.mp3", tmp / "Kept/d.mp3"}));
-  EXPECT_EQ(out.status, "2 files");
+  EXPECT_EQ(SplitLines(run.err),
+            (std::vector<std::string>{
+                "2 files", "quelvar-cli: " + tmp / "Gone" + ": No such file or directory"}));
+  EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
@@ -87,24 +99,23 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
   struct Case {
     const char* failing_read;  // which getdents64 call fails with EIO
     std::multiset<std::string> expected;
-    int exit_code;  // 1 when the start directory itself could not be read to its end
+    std::string unread;  // the directory named on standard error
   };
-  // Call 1 reads the start directory, 2 finds its end, 3 reads Sub, 4 finds Sub's end.
+  // Call 1 reads the start directory, 2 finds its end, 3 reads Sub, 4 finds Sub's end. Either
+  // way the run names the directory and exits 1: nothing of the tree is skipped in silence.
   const Case cases[] = {
-      {"1", {}, 1},
-      {"2", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, 1},
-      {"3", {tmp / "a.mp3"}, 0},
-      {"4", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, 0},
+      {"1", {}, tmp.path()},
+      {"2", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, tmp.path()},
+      {"3", {tmp / "a.mp3"}, tmp / "Sub"},
+      {"4", {tmp / "a.mp3", tmp / "Sub/b.mp3"}, tmp / "Sub"},
   };
   for (const Case& c : cases) {
     const ProcessResult run =
         RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
                            std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
                           FindCommand(tmp.path(), "*.mp3")));
-    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
-    if (c.exit_code == 1) {
-      EXPECT_EQ(SplitLines(run.err).back(), "quelvar-cli: " + tmp.path() + ": Input/output error");
-    }
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_EQ(SplitLines(run.err).back(), "quelvar-cli: " + c.unread + ": Input/output error");
     const WalkOutput out = ParseWalk(run);
     EXPECT_EQ(out.paths, c.expected) << "failing read " << c.failing_read;
     EXPECT_EQ(out.status, std::to_string(c.expected.size()) + " files");
@@ -126,6 +137,8 @@ DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
   std::set<std::string> open_fds;
   for (const std::string& line : SplitLines(log)) {
     std::smatch m;
+    // O_PATH opens only look at a directory (the start's ancestors), never list it.
+    if (line.find("O_PATH") != std::string::npos) continue;
     if (std::regex_search(line, m, open_call)) {
       trace.opened_directories.insert(m[2]);
       open_fds.insert(m[1]);

@@ -1,0 +1,59 @@
+// The parts of a rename that every backend shares: the faults no system error names, and the
+// temporary names of renames in two steps.
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "core/file_system.h"
+
+namespace quelvar::core {
+namespace {
+
+// The system's reason, then what it means here. The value is the system's error number.
+class FaultCategory : public std::error_category {
+ public:
+  FaultCategory(const char* name, const char* meaning) : name_(name), meaning_(meaning) {}
+  const char* name() const noexcept override { return name_; }
+  std::string message(int code) const override {
+    return code <= 0 ? std::string(meaning_)
+                     : std::system_category().message(code) + "; " + meaning_;
+  }
+
+ private:
+  const char* name_;
+  const char* meaning_;
+};
+
+}  // namespace
+
+std::error_code MakeErrorCode(RenameFault fault, int system_code) {
+  static const FaultCategory moved("quelvar.moved-meanwhile",
+                                   "the file was moved or removed meanwhile");
+  static const FaultCategory lost(
+      "quelvar.file-lost", "the file is gone: the file system lost it while refusing the rename");
+  // No system error goes with this one: its value only keeps the code from reading as success.
+  static const FaultCategory replaced(
+      "quelvar.replaced-meanwhile",
+      "another program saved a new file under the old name meanwhile; that file keeps the old "
+      "name, and the new name holds the file as it was");
+  switch (fault) {
+    case RenameFault::kMovedMeanwhile:
+      return {system_code, moved};
+    case RenameFault::kLostByFileSystem:
+      return {system_code, lost};
+    case RenameFault::kReplacedMeanwhile:
+      break;
+  }
+  return {-1, replaced};
+}
+
+std::string TemporaryName() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+  std::string name = "quelvar-";
+  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+  return name + ".tmp";
+}
+
+}  // namespace quelvar::core
