@@ -130,27 +130,54 @@ bench_rename() {
 # FAT (fusefat) and exFAT (exfat-fuse on a loop device) images with 300 files in 10
 # directories, renamed to .WAV and back: what a rename costs there against the plain loop.
 # (fusefat slows down with every file a directory holds: 2,000 files took minutes per round.)
+# mount_kind KIND IMAGE MNT: a fresh file system of KIND mounted at MNT (sshfs: a share of a
+# local directory from an sshd started here on 127.0.0.1).
+mount_kind() {
+  local kind=$1 image=$2 mnt=$3
+  case $kind in
+    fat)
+      truncate -s 64M "$image" && mkfs.vfat "$image" >/dev/null
+      timeout 20 fusefat -o rw+ "$image" "$mnt" ;;
+    exfat)
+      truncate -s 64M "$image" && mkfs.exfat "$image" >/dev/null
+      disk_device=$(losetup -f --show "$image")
+      timeout 20 mount.exfat-fuse "$disk_device" "$mnt" ;;
+    ntfs)
+      truncate -s 64M "$image" && mkntfs -F -Q "$image" >/dev/null 2>&1
+      timeout 20 ntfs-3g "$image" "$mnt" ;;
+    sshfs)
+      local keys=$disk_work/keys
+      mkdir -p "$keys" "$image" /run/sshd
+      rm -f "$keys"/*
+      ssh-keygen -q -t ed25519 -N '' -f "$keys/client" && ssh-keygen -q -t ed25519 -N '' -f "$keys/host"
+      printf '%s\n' "Port 2299" "ListenAddress 127.0.0.1" "HostKey $keys/host" \
+        "AuthorizedKeysFile $keys/client.pub" "PidFile $keys/sshd.pid" "UsePAM no" \
+        "StrictModes no" "PermitRootLogin prohibit-password" "Subsystem sftp internal-sftp" \
+        >"$keys/sshd_config"
+      /usr/sbin/sshd -f "$keys/sshd_config"
+      sshd_pid_file=$keys/sshd.pid
+      timeout 20 sshfs -o "IdentityFile=$keys/client,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=2299" \
+        "$(id -un)@127.0.0.1:$image" "$mnt" ;;
+  esac
+}
+
+# Renames on the file systems without an atomic no-replace rename, each through its fallback:
+# FAT and exFAT reserve the new name, NTFS (ntfs-3g) and sshfs link it and move the old name
+# aside. The plain loop renames with rename(), which replaces whatever holds the new name.
 bench_disks() {
-  disk_work=$(mktemp -d) disk_mnt= disk_device=
+  disk_work=$(mktemp -d) disk_mnt= disk_device= sshd_pid_file=
   unmount_disk() {
     [ -z "$disk_mnt" ] || ! mountpoint -q "$disk_mnt" || timeout 20 fusermount -u "$disk_mnt"
     [ -z "$disk_device" ] || losetup -d "$disk_device"
-    disk_device=
+    [ -z "$sshd_pid_file" ] || kill "$(cat "$sshd_pid_file")"
+    disk_device= sshd_pid_file=
   }
   trap 'unmount_disk; rm -rf "$disk_work"' EXIT
-  for kind in fat exfat; do
-    local image=$disk_work/$kind.img mnt=$disk_work/$kind
+  for kind in ${DISKS:-fat exfat ntfs sshfs}; do
+    local mnt=$disk_work/$kind
     disk_mnt=$mnt
     mkdir -p "$mnt"
-    truncate -s 64M "$image"
-    if [ "$kind" = fat ]; then
-      mkfs.vfat "$image" >/dev/null
-      timeout 20 fusefat -o rw+ "$image" "$mnt"
-    else
-      mkfs.exfat "$image" >/dev/null
-      disk_device=$(losetup -f --show "$image")
-      timeout 20 mount.exfat-fuse "$disk_device" "$mnt"
-    fi
+    mount_kind "$kind" "$disk_work/$kind.img" "$mnt"
     for d in $(seq 10); do
       mkdir "$mnt/D$d"
       for f in $(seq 30); do : >"$mnt/D$d/F$f.MP3"; done
@@ -160,7 +187,8 @@ bench_disks() {
     echo "== rename on $kind: $(wc -l <"$out/$kind-mp3.txt") files to .WAV and back"
     race "$out/rename-$kind.txt" "${RUNS:-3}" \
       "plain rename loop (replaces)" "$bin/rename-loop --plain .WAV <$out/$kind-mp3.txt && $bin/rename-loop --plain .MP3 <$out/$kind-wav.txt" \
-      quelvar-cli "$cli rename --ext .WAV --from $out/$kind-mp3.txt >/dev/null 2>&1 && $cli rename --ext .MP3 --from $out/$kind-wav.txt >/dev/null 2>&1"
+      quelvar-cli "$cli rename --ext .WAV --from $out/$kind-mp3.txt >/dev/null 2>&1 && $cli rename --ext .MP3 --from $out/$kind-wav.txt >/dev/null 2>&1" \
+      ${BASELINE_CLI:+"earlier quelvar-cli"} ${BASELINE_CLI:+"$BASELINE_CLI rename --ext .WAV --from $out/$kind-mp3.txt >/dev/null 2>&1 && $BASELINE_CLI rename --ext .MP3 --from $out/$kind-wav.txt >/dev/null 2>&1"}
     unmount_disk
   done
 }

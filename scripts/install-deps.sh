@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libicu-dev
   # tests
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
-  dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g
+  dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
   xvfb xauth openbox fonts-liberation
   # tooling: formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev

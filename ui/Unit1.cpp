@@ -88,6 +88,7 @@ TForm1::TForm1(QWidget* parent)
       paths_(new PathListModel(this)),
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
+      unreadable_label_(new QLabel(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
       refresh_timer_(new QTimer(this)) {
   setupUi(this);
@@ -142,6 +143,29 @@ void TForm1::setUpStatusBar() {
   progress_bar_->setFormat(tr("%v of %m"));
   progress_bar_->hide();
   StatusBar1->addPermanentWidget(progress_bar_);
+  unreadable_label_->setObjectName("UnreadableFolders");
+  unreadable_label_->setTextFormat(Qt::PlainText);
+  unreadable_label_->hide();
+  StatusBar1->addPermanentWidget(unreadable_label_);
+}
+
+void TForm1::showUnreadable(const std::vector<core::UnreadableDirectory>& unreadable) {
+  // A search skips the folders it cannot read, but never in silence: their number stands beside
+  // the count, the folders and reasons in the tool tip (the first ones; a tip has to fit a screen).
+  constexpr std::size_t kMostInToolTip = 25;
+  unreadable_label_->setVisible(!unreadable.empty());
+  if (unreadable.empty()) return;
+  const int count = ClampToInt(unreadable.size());
+  unreadable_label_->setText(count == 1 ? tr("1 folder could not be read")
+                                        : tr("%1 folders could not be read").arg(count));
+  QStringList lines;
+  for (std::size_t i = 0; i < unreadable.size() && i < kMostInToolTip; ++i) {
+    lines << FromBytes(unreadable[i].path) + ": " + FromBytes(unreadable[i].error.message());
+  }
+  if (unreadable.size() > kMostInToolTip) {
+    lines << tr("and %1 more").arg(ClampToInt(unreadable.size() - kMostInToolTip));
+  }
+  unreadable_label_->setToolTip(PlainToolTip(lines.join('\n')));
 }
 
 void TForm1::setStatusText(const QString& text) {
@@ -256,6 +280,7 @@ void TForm1::FindFiles() {
   run->directory = ToBytes(DirectoryEdit1->text());
   run->status_before = status_text_;
   DirectoryEdit1->clearProblem();
+  showUnreadable({});
   showRunning(Running::kFindFiles);
   setStatusText(FromBytes(core::SearchingStatusText(0)));
   command_.start(
@@ -287,6 +312,7 @@ void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
     if (run.result.start_error) {
       DirectoryEdit1->showProblem(FromBytes(run.result.start_error.message()));
     }
+    showUnreadable(run.result.unreadable);
   }
   endCommand();
 }

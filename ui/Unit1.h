@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/find_files.h"
 #include "core/rename_files.h"
 #include "ui/background_command.h"
 #include "ui/latest_value.h"
 #include "ui/ui_Unit1.h"
 
+class QLabel;
 class QProgressBar;
 class QShortcut;
 class QTimer;
@@ -96,10 +98,12 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void applyLabelFonts();
   void keepOnScreen();
   void showStatusText();
+  void showUnreadable(const std::vector<core::UnreadableDirectory>& unreadable);
 
   PathListModel* paths_;
   StatusLabel* status_label_;
   QProgressBar* progress_bar_;
+  QLabel* unreadable_label_;  // how many folders the last search could not read, and why
   QShortcut* stop_shortcut_;
   QTimer* refresh_timer_;
   QString status_text_;          // what the status bar shows once the event loop runs

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/file_system.h"
@@ -88,6 +89,17 @@ std::optional<Identity> IdentityOf(int dir, const char* name, int flags = AT_SYM
                   st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec};
 }
 
+// True when `found` is still the empty placeholder that was made: the same inode, or, since FUSE
+// file systems without inode numbers of their own (exfat-fuse) may give a name a new one while
+// another process looks it up, the same modification time. A file that another program renamed
+// onto the name is taken for the placeholder only if it is empty too and was last changed within
+// the same tick of the disk's clock (a second on exFAT, two on FAT).
+bool IsPlaceholder(const std::optional<Identity>& found, const Identity& made) {
+  return found && found->device == made.device && found->size == 0 &&
+         (found->inode == made.inode ||
+          (found->mtime_sec == made.mtime_sec && found->mtime_nsec == made.mtime_nsec));
+}
+
 // For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
 // FUSE): reserve the new name with an exclusive create, which fails where the name is taken (in
 // any letter case) or where the file system cannot hold it, and rename the file over that empty
@@ -99,15 +111,22 @@ std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   const int fd = ::openat(dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Refusal(dir, from, errno);
   const std::optional<Identity> placeholder = IdentityOf(fd, "", AT_EMPTY_PATH);
-  std::error_code error;
-  if (!placeholder || IdentityOf(dir, to) != placeholder) {
-    error = SystemError(EEXIST);  // another program's file took the name: it stays
-  } else if (::renameat(dir, from, dir, to) != 0) {
-    error = Refusal(dir, from, errno);
-    if (IdentityOf(dir, to) == placeholder) ::unlinkat(dir, to, 0);
-  }
+  const int code = errno;
+  // Closed before the rename: FUSE keeps an open file that a rename replaces under a hidden name
+  // (.fuse_hidden...), which fusefat mishandles, corrupting the directory.
   ::close(fd);
-  return error;
+  // Without its identity the placeholder cannot be told from another file: it stays, and the
+  // file with it.
+  if (!placeholder) return SystemError(code);
+  if (!IsPlaceholder(IdentityOf(dir, to), *placeholder)) {
+    return SystemError(EEXIST);  // another program's file took the name: it stays
+  }
+  if (::renameat(dir, from, dir, to) != 0) {
+    const std::error_code error = Refusal(dir, from, errno);
+    if (IsPlaceholder(IdentityOf(dir, to), *placeholder)) ::unlinkat(dir, to, 0);
+    return error;
+  }
+  return {};
 }
 
 // A temporary name that nothing in the directory holds yet.
@@ -234,7 +253,7 @@ RenameResult ChangeCase(int dir, Lacks& lacks, const std::string& from, const st
   if (SameEntry(dir, from, to)) return RenameThroughTemporary(dir, lacks, from, to);
   bool listed = true;
   if (const std::error_code error = ListsExactly(dir, to, listed)) return {error};
-  return listed ? refused : RenameThroughTemporary(dir, lacks, from, to);
+  return listed ? std::move(refused) : RenameThroughTemporary(dir, lacks, from, to);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -184,6 +185,34 @@ TEST(FindFiles, LinkLoopsEndAndListEachFileOnce) {
   EXPECT_EQ(Find(tmp.path(), "*.mp3"), (Paths{tmp / "a.mp3", tmp / "S/b.mp3"}));
 }
 
+// A link to the start directory's own ancestors would turn "this folder and below" into the
+// whole disk; links elsewhere are still followed.
+TEST(FindFiles, NeverEntersALinkThatLeadsAboveTheStart) {
+  TempDir tmp;
+  BuildTree(tmp.path(), {"outside/precious.mp3", "library/shared.mp3", "music/a.mp3",
+                         "music/up->..", "music/top->/", "music/Sub/back->../..",
+                         "music/Sub/grand->" + tmp.path(), "music/lib->../library"});
+  const FindResult result = FindFiles(tmp / "music", "*.mp3");
+  std::vector<std::string> found = Entries(result.paths);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (Paths{tmp / "music/a.mp3", tmp / "music/lib/shared.mp3"}));
+  EXPECT_TRUE(result.unreadable.empty());
+}
+
+// /proc/self holds links to the root and to the current directory: the root is above the start
+// and is left alone; the current directory (an empty one here) is read once.
+TEST(FindFiles, ProcSelfStaysOffTheRoot) {
+  TempDir tmp;
+  CurrentDirectory cwd(tmp.path());
+  const FindResult result = FindFiles("/proc/self", "*");
+  ASSERT_GT(result.paths.size(), 10u);
+  EXPECT_LT(result.paths.size(), 20000u);
+  for (const std::string& path : Entries(result.paths)) {
+    ASSERT_FALSE(path.starts_with("/proc/self/root/")) << path;
+    ASSERT_EQ(path.find("/root/"), std::string::npos) << path;
+  }
+}
+
 TEST(FindFiles, LinksThatFanOutListEachRealFileOnce) {
   // Each of 30 levels holds two links to the next: 2^30 routes lead to the last level.
   constexpr int kLevels = 30;
@@ -238,7 +267,13 @@ TEST(FindFiles, TreeDeeperThanPathMaxListsWhatCanBeOpened) {
   }
   ASSERT_GT(expected.size(), 5u);
   ASSERT_LT(expected.size(), 30u);
-  EXPECT_EQ(Find(tmp.path(), "*.mp3"), expected);
+  const FindResult result = FindFiles(tmp.path(), "*.mp3");
+  EXPECT_EQ(Entries(result.paths), expected);
+  // The first directory out of reach is named, with why; nothing below it is known.
+  ASSERT_EQ(result.unreadable.size(), 1u);
+  EXPECT_EQ(result.unreadable[0].path,
+            expected.back().substr(0, expected.back().size() - 5) + component);
+  EXPECT_EQ(result.unreadable[0].error, std::errc::filename_too_long);
 }
 
 }  // namespace

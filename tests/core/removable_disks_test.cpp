@@ -1,8 +1,9 @@
-// Renames on the file systems of cards and sticks, mounted for real through FUSE from disk images:
-// FAT (fusefat), exFAT (exfat-fuse on a loop device) and NTFS (lowntfs-3g, ignoring case with
-// Windows' name rules). None has an atomic no-replace rename; FAT and exFAT have no hard links
-// either, and all three ignore letter case. Names the disk cannot hold, another process creating
-// the new names meanwhile, and changes of letter case alone must never cost a file.
+// Renames on the file systems of cards and sticks, mounted for real through FUSE from disk images
+// (tests/support/fuse_mounts.h): FAT (fusefat), exFAT (exfat-fuse on a loop device) and NTFS
+// (lowntfs-3g, ignoring case with Windows' name rules). None has an atomic no-replace rename; FAT
+// and exFAT have no hard links either, and all three ignore letter case. Names the disk cannot
+// hold, another process creating the new names meanwhile, and changes of letter case alone must
+// never cost a file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,134 +14,13 @@
 #include <vector>
 
 #include "tests/support/fault_tools.h"
+#include "tests/support/fuse_mounts.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
 namespace {
 
 using Reports = std::vector<std::string>;
-using Tree = std::map<std::string, std::string>;
-
-struct DiskKind {
-  const char* label;
-  std::vector<std::string> programs;  // what must be installed
-  std::vector<std::string> mkfs;      // the image follows
-  bool on_loop_device;                // the FUSE driver wants a block device
-  std::vector<std::string> mount;     // the device and the directory follow
-  // Where the mount shows names otherwise than stored (lowntfs-3g's ignore_case shows them in
-  // lower case), the tree is read back through a second mount with these options.
-  std::vector<std::string> exact_mount;
-  const char* refused_name_reason;  // what the disk says of a name it cannot hold
-  // fusefat scans a directory for every call and the racer keeps it busy: 300 files there take
-  // minutes, 40 take seconds.
-  int racer_files;
-};
-
-void PrintTo(const DiskKind& kind, std::ostream* os) { *os << kind.label; }
-
-const DiskKind kDisks[] = {
-    {"Fat",
-     {"fusefat", "mkfs.vfat"},
-     {"mkfs.vfat"},
-     false,
-     {"fusefat", "-o", "rw+"},
-     {},
-     "Operation not permitted",
-     40},
-    {"ExFat",
-     {"mount.exfat-fuse", "mkfs.exfat", "losetup"},
-     {"mkfs.exfat"},
-     true,
-     {"mount.exfat-fuse"},
-     {},
-     "No such file or directory",
-     300},
-    {"Ntfs",
-     {"lowntfs-3g", "mkntfs"},
-     {"mkntfs", "-F", "-Q"},
-     false,
-     {"lowntfs-3g", "-o", "windows_names,ignore_case"},
-     {"lowntfs-3g", "-o", "windows_names"},
-     "Invalid argument",
-     300},
-};
-
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// An image of `kind` made in `tmp` and mounted at tmp/disk for the test's duration.
-class Disk {
- public:
-  Disk(const TempDir& tmp, const DiskKind& kind)
-      : kind_(kind), image_(tmp / "disk.img"), dir_(tmp / "disk") {
-    BuildTree(tmp.path(), {"disk/"});
-    why_not_ = Make();
-    if (why_not_.empty()) why_not_ = Mount(kind_.mount);
-  }
-  ~Disk() {
-    Unmount();
-    if (!device_.empty()) RunProcess({"losetup", "-d", device_});
-  }
-  Disk(const Disk&) = delete;
-  Disk& operator=(const Disk&) = delete;
-
-  const std::string& why_not() const { return why_not_; }
-  const std::string& dir() const { return dir_; }
-
-  // The tree below `relative` with the names as the disk stores them.
-  Tree ExactTree(const std::string& relative = "") {
-    if (kind_.exact_mount.empty()) return ReadTree(dir_ + relative);
-    Unmount();
-    const std::string why = Mount(kind_.exact_mount);
-    if (!why.empty()) ADD_FAILURE() << why;
-    Tree tree = ReadTree(dir_ + relative);
-    Unmount();
-    if (const std::string again = Mount(kind_.mount); !again.empty()) ADD_FAILURE() << again;
-    return tree;
-  }
-
- private:
-  std::string Make() {
-    if (::access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse is not usable";
-    for (const std::string& program : kind_.programs) {
-      if (!HaveProgram(program)) return program + " is not installed";
-    }
-    if (kind_.on_loop_device && ::geteuid() != 0) return "loop devices need root";
-    if (RunProcess({"truncate", "-s", "16M", image_}).exit_code != 0 ||
-        RunProcess(Concat(kind_.mkfs, {image_})).exit_code != 0) {
-      return std::string("cannot make the ") + kind_.label + " image";
-    }
-    device_ = image_;
-    if (kind_.on_loop_device) {
-      const ProcessResult loop = RunProcess({"losetup", "-f", "--show", image_});
-      if (loop.exit_code != 0) return "no loop device: " + loop.err;
-      device_ = loop.out.substr(0, loop.out.find('\n'));
-    }
-    return {};
-  }
-
-  std::string Mount(const std::vector<std::string>& options) {
-    const ProcessResult run =
-        RunProcess(Concat(Concat({"timeout", "20"}, options), {device_, dir_}));
-    if (run.exit_code != 0) return std::string(kind_.label) + " cannot mount here: " + run.err;
-    mounted_ = true;
-    return {};
-  }
-
-  void Unmount() {
-    if (mounted_) RunProcess({"timeout", "20", "fusermount", "-u", dir_});
-    mounted_ = false;
-  }
-
-  const DiskKind& kind_;
-  std::string image_;
-  std::string dir_;
-  std::string device_;
-  std::string why_not_;
-  bool mounted_ = false;
-};
 
 // Each test gets a fresh image of its kind, mounted; a machine that cannot mount it skips.
 class RemovableDisk : public testing::TestWithParam<DiskKind> {
@@ -167,6 +47,17 @@ TEST_P(RemovableDisk, ChangesLetterCaseAloneAndRefusesAGenuineCollision) {
                                      {"C.OGG", "file:old c"},
                                      {"SONG.mp3", "file:song"},
                                      {"low.mp3", "file:low"}}));
+}
+
+// A name near the longest the disk holds (255 characters) changes case too: the temporary name
+// of the two steps is short whatever the name.
+TEST_P(RemovableDisk, ChangesTheLetterCaseOfALongName) {
+  const std::string& d = disk_.dir();
+  const std::string stem(250, 'L');
+  BuildTree(d, {stem + ".MP3=long"});
+  const ProcessResult run = Rename({d + "/" + stem + ".MP3"}, ".mp3");
+  EXPECT_EQ(SplitLines(run.out), (Reports{Renamed(d + "/" + stem + ".mp3"), Counts(1, 0, 0)}));
+  EXPECT_EQ(disk_.ExactTree(), (Tree{{stem + ".mp3", "file:long"}}));
 }
 
 TEST_P(RemovableDisk, RefusesANameItCannotHoldAndEveryFileStays) {
@@ -251,28 +142,65 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
               renamed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, RemovableDisk, testing::ValuesIn(kDisks),
+INSTANTIATE_TEST_SUITE_P(Images, RemovableDisk, testing::ValuesIn(RemovableDiskKinds()),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The second step of a change of case is refused (an I/O error injected into it): the file goes
-// back under its old name and the refusal is reported.
-TEST(RemovableDiskNtfs, ACaseChangeWhoseSecondStepFailsPutsTheFileBack) {
+// back under its old name and the refusal is reported. When putting it back fails too, the
+// report ends with the name the file has now.
+TEST(RemovableDiskNtfs, ACaseChangeWhoseSecondStepFailsPutsTheFileBackOrSaysWhereItIs) {
   if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
   TempDir tmp;
-  Disk ntfs(tmp, kDisks[2]);
+  Disk ntfs(tmp, DiskKindNamed("Ntfs"));
   if (!ntfs.why_not().empty()) GTEST_SKIP() << ntfs.why_not();
   const std::string& d = ntfs.dir();
+  const std::string refusal = Refused(d + "/SONG.mp3", "Input/output error");
+  // ntfs-3g takes no rename flags, so each step links its new name: the first step links the
+  // temporary name, the second the new name, the put-back the old name again.
+  for (const char* failing : {"2", "2+"}) {
+    BuildTree(d, {"SONG.MP3=song"});
+    const ProcessResult run =
+        RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=linkat", "-e",
+                           std::string("inject=linkat:error=EIO:when=") + failing},
+                          RenameFromInput(".mp3")),
+                   Lines({d + "/SONG.MP3"}));
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const Reports reports = SplitLines(run.out);
+    ASSERT_EQ(reports.size(), 2u) << run.out;
+    EXPECT_EQ(reports[1], Counts(0, 0, 1));
+    const Tree tree = ntfs.ExactTree();
+    if (std::string(failing) == "2") {
+      EXPECT_EQ(reports[0], refusal);
+      EXPECT_EQ(tree, (Tree{{"SONG.MP3", "file:song"}}));
+    } else {
+      const std::string now = "; the file is now " + d + "/";
+      ASSERT_TRUE(reports[0].starts_with(refusal + now)) << reports[0];
+      const std::string name = reports[0].substr(refusal.size() + now.size());
+      EXPECT_EQ(tree, (Tree{{name, "file:song"}}));
+      EXPECT_EQ(name.size(), 20u) << name;
+      RemoveTree(d + "/" + name);
+    }
+  }
+}
+
+// With no descriptor left to read the directory (the look that tells a change of case from a
+// collision), the refusal names that reason, not "File exists".
+TEST(RemovableDiskExFat, ACaseChangeWithoutDescriptorsSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs more descriptors than this test leaves";
+#endif
+  TempDir tmp;
+  Disk exfat(tmp, DiskKindNamed("ExFat"));
+  if (!exfat.why_not().empty()) GTEST_SKIP() << exfat.why_not();
+  const std::string& d = exfat.dir();
   BuildTree(d, {"SONG.MP3=song"});
-  // ntfs-3g takes no rename flags, so each step is a link and an unlink: the first step links
-  // the temporary name, the second links the new name.
-  const ProcessResult run = RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=linkat", "-e",
-                                               "inject=linkat:error=EIO:when=2"},
-                                              RenameFromInput(".mp3")),
+  // Standard input, output and error, and the directory the file is renamed in.
+  const ProcessResult run = RunProcess({"sh", "-c", R"(exec 2>&1; ulimit -n 4 && exec "$@")", "sh",
+                                        QUELVAR_CLI_PATH, "rename", "--ext", ".mp3", "--from", "-"},
                                        Lines({d + "/SONG.MP3"}));
-  EXPECT_EQ(run.exit_code, 1) << run.err;
   EXPECT_EQ(SplitLines(run.out),
-            (Reports{Refused(d + "/SONG.mp3", "Input/output error"), Counts(0, 0, 1)}));
-  EXPECT_EQ(ntfs.ExactTree(), (Tree{{"SONG.MP3", "file:song"}}));
+            (Reports{Refused(d + "/SONG.mp3", "Too many open files"), Counts(0, 0, 1)}));
+  EXPECT_EQ(exfat.ExactTree(), (Tree{{"SONG.MP3", "file:song"}}));
 }
 
 }  // namespace

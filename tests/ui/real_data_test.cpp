@@ -1,6 +1,8 @@
 // The window with the data real users bring: status texts and paths far longer than the window,
 // names holding markup, unusable start directories, the keyboard alone and a scale factor of 2.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "tests/support/fault_tools.h"
@@ -227,6 +230,50 @@ class RealDataTest : public QObject {
     QVERIFY(Directory()->problem() == nullptr);
     Find(tmp.path(), "*.mp3");  // a usable directory shows none
     QVERIFY(Directory()->problem() == nullptr);
+  }
+
+  // Folders the search could not read (two directories whose paths grow past PATH_MAX) are
+  // counted beside the status text, with each folder and reason in the tool tip; a search that
+  // read everything shows nothing of the kind.
+  void foldersThatCouldNotBeReadAreCountedBesideTheStatus() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3", "A/", "B/"});
+    const std::string component(200, 'd');
+    std::vector<std::string> unreadable;
+    for (const char* top : {"A", "B"}) {
+      int dir = ::open((tmp / top).c_str(), O_PATH | O_DIRECTORY);
+      std::string path = tmp / top;
+      for (int level = 0; level < 25; ++level) {
+        QCOMPARE(::mkdirat(dir, component.c_str(), 0755), 0);
+        const int next = ::openat(dir, component.c_str(), O_PATH | O_DIRECTORY);
+        ::close(dir);
+        dir = next;
+        path += "/" + component;
+        if (path.size() + 1 >= PATH_MAX && unreadable.size() < (top[0] == 'A' ? 1u : 2u)) {
+          unreadable.push_back(path + ": File name too long");
+        }
+      }
+      ::close(dir);
+    }
+    auto* label = Control<QLabel>("UnreadableFolders");
+    Find(tmp.path(), "*.mp3");
+    QCOMPARE(form_->statusText(), QString("1 files"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QString("2 folders could not be read"));
+    QStringList lines = ShownToolTip(label->toolTip()).split('\n');
+    lines.sort();  // in walk order, which is the file system's
+    QCOMPARE(lines, QStringList({QString::fromStdString(unreadable[0]),
+                                 QString::fromStdString(unreadable[1])}));
+    // Beside the status text, within the window.
+    QVERIFY(label->geometry().left() >= Control<QLabel>("StatusText")->geometry().right());
+    QVERIFY(label->geometry().right() <= form_->width());
+    Find(tmp / "A", "*.mp3");
+    QCOMPARE(label->text(), QString("1 folder could not be read"));
+    Find(tmp.path() + "/a.mp3", "*.mp3");  // not a directory: the field says why, not the count
+    QVERIFY(!label->isVisible());
+    BuildTree(tmp.path(), {"C/c.mp3"});
+    Find(tmp / "C", "*.mp3");
+    QVERIFY(!label->isVisible());
   }
 
   void theFocusedListLooksFocused() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/file_system.h"
@@ -106,6 +107,31 @@ TEST(Win32FindFiles, UsesBackslashesAndTheSystemsCaseInsensitiveMatching) {
             Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
   EXPECT_EQ(found.back(), tmp / "Sub\\deep.mp3");  // own files before the subdirectory's
   EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").paths.size(), 3u);
+}
+
+// A directory link back to the start or above it is not entered; one elsewhere is followed.
+TEST(Win32FindFiles, NeverEntersALinkThatLeadsAboveTheStart) {
+  TempDir tmp;
+  MakeDir(tmp / "outside");
+  WriteFile(tmp / "outside\\precious.mp3");
+  MakeDir(tmp / "library");
+  WriteFile(tmp / "library\\shared.mp3");
+  MakeDir(tmp / "music");
+  WriteFile(tmp / "music\\a.mp3");
+  const std::pair<const char*, std::string> links[] = {
+      {"music\\up", tmp.path()}, {"music\\self", tmp / "music"}, {"music\\lib", tmp / "library"}};
+  for (const auto& [name, target] : links) {
+    if (!::CreateSymbolicLinkW(Wide(tmp / name).c_str(), Wide(target).c_str(),
+                               SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+      GTEST_SKIP() << "directory links cannot be made here: error " << ::GetLastError();
+    }
+  }
+  const Paths found = Sorted(Find(tmp / "music", "*.mp3"));
+  if (std::find(found.begin(), found.end(), tmp / "music\\lib\\shared.mp3") == found.end()) {
+    GTEST_SKIP() << "the system does not walk through directory links here (wine 8 makes them "
+                    "but lists nothing below them)";
+  }
+  EXPECT_EQ(found, (Paths{tmp / "music\\a.mp3", tmp / "music\\lib\\shared.mp3"}));
 }
 
 TEST(Win32FindFiles, StarDotStarMatchesEveryNameAndTheEmptyMaskNone) {

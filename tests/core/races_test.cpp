@@ -1,0 +1,216 @@
+// Another program acting on a file at the worst moment of its rename, for real: strace holds one
+// system call of quelvar-cli on the file's name for a while, and a racer shell does its deed in
+// that gap. On every file system a fallback serves (NTFS and sshfs take hard links but no
+// no-replace rename; FAT and exFAT take neither), no file of the other program may be deleted or
+// replaced, the listed file must stay whole under one name, and the report must say what
+// happened.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/fault_tools.h"
+#include "tests/support/fuse_mounts.h"
+#include "tests/support/temp_tree.h"
+
+namespace quelvar::test {
+namespace {
+
+using Reports = std::vector<std::string>;
+
+enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kSshfs, kSshfsServerSide };
+
+struct PlaceParam {
+  const char* label;
+  PlaceKind kind;
+};
+
+void PrintTo(const PlaceParam& place, std::ostream* os) { *os << place.label; }
+
+// Where the files are: a local directory, a disk image, or an sshfs share of a local directory.
+// The racer acts through the same mount, or for kSshfsServerSide on the served directory, as
+// another machine saving to a share would.
+class Place {
+ public:
+  Place(const TempDir& tmp, PlaceKind kind) {
+    switch (kind) {
+      case PlaceKind::kLocal:
+        BuildTree(tmp.path(), {"local/"});
+        dir_ = racer_dir_ = tmp / "local";
+        return;
+      case PlaceKind::kFat:
+      case PlaceKind::kExFat:
+      case PlaceKind::kNtfs:
+        disk_ = std::make_unique<Disk>(tmp, DiskKindNamed(kind == PlaceKind::kFat     ? "Fat"
+                                                          : kind == PlaceKind::kExFat ? "ExFat"
+                                                                                      : "Ntfs"));
+        why_not_ = disk_->why_not();
+        dir_ = racer_dir_ = disk_->dir();
+        return;
+      case PlaceKind::kSshfs:
+      case PlaceKind::kSshfsServerSide:
+        BuildTree(tmp.path(), {"served/"});
+        share_ = std::make_unique<SshfsShare>(tmp, tmp / "served");
+        why_not_ = share_->why_not();
+        dir_ = share_->dir();
+        racer_dir_ = kind == PlaceKind::kSshfs ? dir_ : tmp / "served";
+        return;
+    }
+  }
+
+  const std::string& why_not() const { return why_not_; }
+  const std::string& dir() const { return dir_; }
+  const std::string& racer_dir() const { return racer_dir_; }
+  Tree ExactTree() { return disk_ ? disk_->ExactTree() : ReadTree(dir_); }
+
+ private:
+  std::unique_ptr<Disk> disk_;
+  std::unique_ptr<SshfsShare> share_;
+  std::string why_not_;
+  std::string dir_;
+  std::string racer_dir_;
+};
+
+// A file as a library holds it: written long ago. A file saved over it is new, so even a share
+// that reports no inode numbers tells the two apart.
+void WriteOldFile(const std::string& path, const std::string& content) {
+  WriteFile(path, content);
+  const timespec long_ago[2] = {{1577836800, 0}, {1577836800, 0}};  // 2020-01-01
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), long_ago, 0), 0) << path;
+}
+
+// quelvar-cli renames `listed` to `new_extension`, under strace with `hold` (which system call on
+// which name waits, and how long), while `racer` runs beside it with "$d" as its directory.
+// Returns the reports of both streams in order, then "exit N".
+Reports RenameWhileRacing(const std::string& listed, const std::string& new_extension,
+                          const std::vector<std::string>& hold, const std::string& racer,
+                          const std::string& racer_dir) {
+  const std::string script = R"sh(d=$1; racer=$2; shift 2
+    timeout 30 sh -c "$racer" sh "$d" & racer_pid=$!
+    "$@"
+    echo "exit $?"
+    wait $racer_pid)sh";
+  std::vector<std::string> options = {"-f", "-o", "/dev/null"};
+  options.insert(options.end(), hold.begin(), hold.end());
+  std::vector<std::string> command = {"sh", "-c", script, "sh", racer_dir, racer};
+  for (const std::string& part : Strace(options, RenameFromInput(new_extension))) {
+    command.push_back(part);
+  }
+  return SplitLines(RunProcess(command, Lines({listed})).out);
+}
+
+// Waits (at most ten seconds) until "$d/NAME" exists, then runs the rest.
+std::string WhenItExists(const std::string& name, const std::string& then) {
+  return "i=0; while [ ! -e \"$1/" + name + "\" ] && [ $i -lt 1000 ]; do sleep 0.01; " +
+         "i=$((i + 1)); done; " + then;
+}
+
+class RaceOnPlace : public testing::TestWithParam<PlaceParam> {
+ protected:
+  void SetUp() override {
+    if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    if (!place_.why_not().empty()) GTEST_SKIP() << place_.why_not();
+  }
+
+  TempDir tmp_;
+  Place place_{tmp_, GetParam().kind};
+};
+
+// An editor or tagger saves the old name anew (writes a copy, renames it over the original)
+// right after the new name was linked: the saved file keeps the old name, the listed file is
+// under the new one, and the rename is reported as refused for that reason.
+class EditorSaveDuringTheLinkFallback : public RaceOnPlace {};
+
+TEST_P(EditorSaveDuringTheLinkFallback, KeepsTheSavedFileAndSaysSo) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      WhenItExists("song.wav", R"(printf new >"$1/save.tmp" && mv "$1/save.tmp" "$1/song.mp3")"),
+      place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Refused(d + "/song.wav",
+                                      "another program saved a new file under the old name "
+                                      "meanwhile; that file keeps the old name, and the new name "
+                                      "holds the file as it was"),
+                              Counts(0, 0, 1), "exit 1"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"song.mp3", "file:new"}, {"song.wav", "file:old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithHardLinks, EditorSaveDuringTheLinkFallback,
+    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Sshfs", PlaceKind::kSshfs},
+                    PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Another program renames its own file onto the name just reserved for the rename: its file
+// stays, the listed file keeps its name, and the refusal says the name is taken.
+class RenameOntoTheReservedName : public RaceOnPlace {};
+
+TEST_P(RenameOntoTheReservedName, KeepsTheOtherProgramsFile) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/SONG.MP3", "old");
+  const Reports reports = RenameWhileRacing(
+      d + "/SONG.MP3", ".WAV", {"-P", "SONG.WAV", "-e", "inject=openat:delay_exit=1500000"},
+      WhenItExists("SONG.WAV",
+                   R"(printf racer >"$1/racer.tmp" && mv "$1/racer.tmp" "$1/SONG.WAV")"),
+      place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Refused(d + "/SONG.WAV", "File exists"), Counts(0, 0, 1), "exit 1"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"SONG.MP3", "file:old"}, {"SONG.WAV", "file:racer"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutHardLinks, RenameOntoTheReservedName,
+                         testing::Values(PlaceParam{"Fat", PlaceKind::kFat},
+                                         PlaceParam{"ExFat", PlaceKind::kExFat}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Another program moves the file away after it was found and before it is renamed: the report
+// says so, and does not claim the file system lost it.
+class MovedAwayBeforeTheRename : public RaceOnPlace {};
+
+TEST_P(MovedAwayBeforeTheRename, IsReportedAsMovedMeanwhile) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/song.mp3", "old");
+  // The existence check is the first look at the name; the racer moves the file while it waits.
+  const Reports reports =
+      RenameWhileRacing(d + "/song.mp3", ".wav",
+                        {"-P", "song.mp3", "-e", "inject=newfstatat:delay_exit=2000000:when=1"},
+                        R"(sleep 0.7; mv "$1/song.mp3" "$1/moved.mp3")", place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Refused(d + "/song.wav",
+                                      "No such file or directory; the file was moved or removed "
+                                      "meanwhile"),
+                              Counts(0, 0, 1), "exit 1"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"moved.mp3", "file:old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, MovedAwayBeforeTheRename,
+                         testing::Values(PlaceParam{"Local", PlaceKind::kLocal},
+                                         PlaceParam{"Fat", PlaceKind::kFat},
+                                         PlaceParam{"ExFat", PlaceKind::kExFat},
+                                         PlaceParam{"Ntfs", PlaceKind::kNtfs},
+                                         PlaceParam{"Sshfs", PlaceKind::kSshfs}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// sshfs to a server whose disk has no hard links refuses link() with "Permission denied" (SFTP
+// has no word for "not supported"): the rename takes the reservation's way instead.
+TEST(SshfsOverExFat, RenamesThroughTheReservation) {
+  TempDir tmp;
+  Disk exfat(tmp, DiskKindNamed("ExFat"));
+  if (!exfat.why_not().empty()) GTEST_SKIP() << exfat.why_not();
+  SshfsShare share(tmp, exfat.dir());
+  if (!share.why_not().empty()) GTEST_SKIP() << share.why_not();
+  const std::string& d = share.dir();
+  BuildTree(d, {"A.MP3=a", "B.MP3=b", "C.MP3=c", "C.WAV=old c"});
+  const ProcessResult run = Rename({d + "/A.MP3", d + "/B.MP3", d + "/C.MP3"}, ".WAV");
+  EXPECT_EQ(SplitLines(run.out), (Reports{Renamed(d + "/A.WAV"), Renamed(d + "/B.WAV"),
+                                          Refused(d + "/C.WAV", "File exists"), Counts(2, 0, 1)}));
+  EXPECT_EQ(
+      exfat.ExactTree(),
+      (Tree{
+          {"A.WAV", "file:a"}, {"B.WAV", "file:b"}, {"C.MP3", "file:c"}, {"C.WAV", "file:old c"}}));
+}
+
+}  // namespace
+}  // namespace quelvar::test
