@@ -83,29 +83,28 @@ void WriteOldFile(const std::string& path, const std::string& content) {
 }
 
 // quelvar-cli renames `listed` to `new_extension`, under strace with `hold` (which system call on
-// which name waits, and how long), while `racer` runs beside it with "$d" as its directory.
-// Returns the reports of both streams in order, then "exit N".
-Reports RenameWhileRacing(const std::string& listed, const std::string& new_extension,
-                          const std::vector<std::string>& hold, const std::string& racer,
-                          const std::string& racer_dir) {
-  const std::string script = R"sh(d=$1; racer=$2; shift 2
-    timeout 30 sh -c "$racer" sh "$d" & racer_pid=$!
+// which name waits, and how long), while `racer` runs beside it with "$1" as its directory. The
+// racer starts once strace says that the call is held ("DELAYED" in its log, written while the
+// call waits), so its deed falls into that gap however busy the machine is. Returns the reports
+// of both streams in order, then "exit N".
+Reports RenameWhileRacing(const TempDir& tmp, const std::string& listed,
+                          const std::string& new_extension, const std::vector<std::string>& hold,
+                          const std::string& racer, const std::string& racer_dir) {
+  const std::string script = R"sh(d=$1; log=$2; racer=$3; shift 3
+    timeout 30 sh -c 'i=0; while ! grep -q DELAYED "$2" && [ $i -lt 2000 ]; do
+      sleep 0.01; i=$((i + 1)); done; '"$racer" sh "$d" "$log" & racer_pid=$!
     "$@"
     echo "exit $?"
     wait $racer_pid)sh";
-  std::vector<std::string> options = {"-f", "-o", "/dev/null"};
+  const std::string log = tmp / "strace.log";
+  WriteFile(log, "");
+  std::vector<std::string> options = {"-f", "-o", log};
   options.insert(options.end(), hold.begin(), hold.end());
-  std::vector<std::string> command = {"sh", "-c", script, "sh", racer_dir, racer};
+  std::vector<std::string> command = {"sh", "-c", script, "sh", racer_dir, log, racer};
   for (const std::string& part : Strace(options, RenameFromInput(new_extension))) {
     command.push_back(part);
   }
   return SplitLines(RunProcess(command, Lines({listed})).out);
-}
-
-// Waits (at most ten seconds) until "$d/NAME" exists, then runs the rest.
-std::string WhenItExists(const std::string& name, const std::string& then) {
-  return "i=0; while [ ! -e \"$1/" + name + "\" ] && [ $i -lt 1000 ]; do sleep 0.01; " +
-         "i=$((i + 1)); done; " + then;
 }
 
 class RaceOnPlace : public testing::TestWithParam<PlaceParam> {
@@ -128,9 +127,8 @@ TEST_P(EditorSaveDuringTheLinkFallback, KeepsTheSavedFileAndSaysSo) {
   const std::string& d = place_.dir();
   WriteOldFile(d + "/song.mp3", "old");
   const Reports reports = RenameWhileRacing(
-      d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
-      WhenItExists("song.wav", R"(printf new >"$1/save.tmp" && mv "$1/save.tmp" "$1/song.mp3")"),
-      place_.racer_dir());
+      tmp_, d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      R"(printf new >"$1/save.tmp" && mv "$1/save.tmp" "$1/song.mp3")", place_.racer_dir());
   EXPECT_EQ(reports, (Reports{Refused(d + "/song.wav",
                                       "another program saved a new file under the old name "
                                       "meanwhile; that file keeps the old name, and the new name "
@@ -153,10 +151,8 @@ TEST_P(RenameOntoTheReservedName, KeepsTheOtherProgramsFile) {
   const std::string& d = place_.dir();
   WriteOldFile(d + "/SONG.MP3", "old");
   const Reports reports = RenameWhileRacing(
-      d + "/SONG.MP3", ".WAV", {"-P", "SONG.WAV", "-e", "inject=openat:delay_exit=1500000"},
-      WhenItExists("SONG.WAV",
-                   R"(printf racer >"$1/racer.tmp" && mv "$1/racer.tmp" "$1/SONG.WAV")"),
-      place_.racer_dir());
+      tmp_, d + "/SONG.MP3", ".WAV", {"-P", "SONG.WAV", "-e", "inject=openat:delay_exit=1500000"},
+      R"(printf racer >"$1/racer.tmp" && mv "$1/racer.tmp" "$1/SONG.WAV")", place_.racer_dir());
   EXPECT_EQ(reports, (Reports{Refused(d + "/SONG.WAV", "File exists"), Counts(0, 0, 1), "exit 1"}));
   EXPECT_EQ(place_.ExactTree(), (Tree{{"SONG.MP3", "file:old"}, {"SONG.WAV", "file:racer"}}));
 }
@@ -175,9 +171,9 @@ TEST_P(MovedAwayBeforeTheRename, IsReportedAsMovedMeanwhile) {
   WriteOldFile(d + "/song.mp3", "old");
   // The existence check is the first look at the name; the racer moves the file while it waits.
   const Reports reports =
-      RenameWhileRacing(d + "/song.mp3", ".wav",
-                        {"-P", "song.mp3", "-e", "inject=newfstatat:delay_exit=2000000:when=1"},
-                        R"(sleep 0.7; mv "$1/song.mp3" "$1/moved.mp3")", place_.racer_dir());
+      RenameWhileRacing(tmp_, d + "/song.mp3", ".wav",
+                        {"-P", "song.mp3", "-e", "inject=newfstatat:delay_exit=1500000:when=1"},
+                        R"(mv "$1/song.mp3" "$1/moved.mp3")", place_.racer_dir());
   EXPECT_EQ(reports, (Reports{Refused(d + "/song.wav",
                                       "No such file or directory; the file was moved or removed "
                                       "meanwhile"),
