@@ -91,36 +91,38 @@ std::optional<Identity> IdentityOf(int dir, const char* name, int flags = AT_SYM
 
 // True when `found` is still the empty placeholder that was made: the same inode, or, since FUSE
 // file systems without inode numbers of their own (exfat-fuse) may give a name a new one while
-// another process looks it up, the same modification time. A file that another program renamed
-// onto the name is taken for the placeholder only if it is empty too and was last changed within
-// the same tick of the disk's clock (a second on exFAT, two on FAT).
+// another process looks it up, the same modification time.
 bool IsPlaceholder(const std::optional<Identity>& found, const Identity& made) {
   return found && found->device == made.device && found->size == 0 &&
          (found->inode == made.inode ||
           (found->mtime_sec == made.mtime_sec && found->mtime_nsec == made.mtime_nsec));
 }
 
+// Creates the empty placeholder `name`, failing where any entry holds the name (in any letter
+// case) or the file system cannot hold it. mknod makes it without opening it: an open file's
+// release reaches a FUSE file system later, beside the next calls, and fusefat, which serves
+// calls on several threads, is not safe against that. Where mknod is not offered, an exclusive
+// create does the same.
+int MakePlaceholder(int dir, const char* name) {
+  if (::mknodat(dir, name, S_IFREG | 0600, 0) == 0) return 0;
+  if (errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return -1;
+  const int fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  return fd < 0 ? -1 : ::close(fd);
+}
+
 // For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
-// FUSE): reserve the new name with an exclusive create, which fails where the name is taken (in
-// any letter case) or where the file system cannot hold it, and rename the file over that empty
-// placeholder only after checking that the name still holds it. The file is never renamed onto a
-// name the system refused, and no file that another process created, or renamed onto the
-// reserved name, is replaced. One narrow case remains: a process that renames its own file onto
-// the reserved name between that check and the rename (one call apart) has that file replaced.
+// FUSE): reserve the new name with an empty placeholder, which fails where the name is taken or
+// where the file system cannot hold it, and rename the file over the placeholder only after
+// checking that the name still holds an empty file. The file is never renamed onto a name the
+// system refused, and no file that another process created, or renamed onto the reserved name
+// with something in it, is replaced. What remains: a process that renames an empty file of its
+// own onto the reserved name right after it was made, or any file between the check and the
+// rename (one call apart), has that file replaced.
 std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
-  const int fd = ::openat(dir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return Refusal(dir, from, errno);
-  const std::optional<Identity> placeholder = IdentityOf(fd, "", AT_EMPTY_PATH);
-  const int code = errno;
-  // Closed before the rename: FUSE keeps an open file that a rename replaces under a hidden name
-  // (.fuse_hidden...), which fusefat mishandles, corrupting the directory.
-  ::close(fd);
-  // Without its identity the placeholder cannot be told from another file: it stays, and the
-  // file with it.
-  if (!placeholder) return SystemError(code);
-  if (!IsPlaceholder(IdentityOf(dir, to), *placeholder)) {
-    return SystemError(EEXIST);  // another program's file took the name: it stays
-  }
+  if (MakePlaceholder(dir, to) != 0) return Refusal(dir, from, errno);
+  const std::optional<Identity> placeholder = IdentityOf(dir, to);
+  if (!placeholder) return SystemError(errno);
+  if (placeholder->size != 0) return SystemError(EEXIST);  // another program's file: it stays
   if (::renameat(dir, from, dir, to) != 0) {
     const std::error_code error = Refusal(dir, from, errno);
     if (IsPlaceholder(IdentityOf(dir, to), *placeholder)) ::unlinkat(dir, to, 0);

@@ -151,7 +151,7 @@ TEST_P(RenameOntoTheReservedName, KeepsTheOtherProgramsFile) {
   const std::string& d = place_.dir();
   WriteOldFile(d + "/SONG.MP3", "old");
   const Reports reports = RenameWhileRacing(
-      tmp_, d + "/SONG.MP3", ".WAV", {"-P", "SONG.WAV", "-e", "inject=openat:delay_exit=1500000"},
+      tmp_, d + "/SONG.MP3", ".WAV", {"-P", "SONG.WAV", "-e", "inject=mknodat:delay_exit=1500000"},
       R"(printf racer >"$1/racer.tmp" && mv "$1/racer.tmp" "$1/SONG.WAV")", place_.racer_dir());
   EXPECT_EQ(reports, (Reports{Refused(d + "/SONG.WAV", "File exists"), Counts(0, 0, 1), "exit 1"}));
   EXPECT_EQ(place_.ExactTree(), (Tree{{"SONG.MP3", "file:old"}, {"SONG.WAV", "file:racer"}}));
