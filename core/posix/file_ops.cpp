@@ -69,8 +69,7 @@ std::error_code Refusal(int dir, const char* from, int code) {
 
 // Enough of a file's identity to tell it from a file saved under its name meanwhile: device and
 // inode, and for file systems whose inode numbers belong to names rather than files (FUSE
-// shares) its size and modification time too. Asked of the file system itself, past the caches,
-// since another machine may have changed the file.
+// shares) its size and modification time too.
 struct Identity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -80,9 +79,14 @@ struct Identity {
   friend bool operator==(const Identity&, const Identity&) = default;
 };
 
-std::optional<Identity> IdentityOf(int dir, const char* name, int flags = AT_SYMLINK_NOFOLLOW) {
+// kFresh asks the file system itself, past the caches: another machine may have changed the
+// file behind a share's back.
+constexpr int kCached = AT_SYMLINK_NOFOLLOW;
+constexpr int kFresh = AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC;
+
+std::optional<Identity> IdentityOf(int dir, const char* name, int flags) {
   struct statx st {};
-  if (::statx(dir, name, flags | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st) != 0) {
+  if (::statx(dir, name, flags, STATX_BASIC_STATS, &st) != 0) {
     return std::nullopt;
   }
   return Identity{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, st.stx_size,
@@ -120,22 +124,15 @@ int MakePlaceholder(int dir, const char* name) {
 // rename (one call apart), has that file replaced.
 std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   if (MakePlaceholder(dir, to) != 0) return Refusal(dir, from, errno);
-  const std::optional<Identity> placeholder = IdentityOf(dir, to);
+  const std::optional<Identity> placeholder = IdentityOf(dir, to, kFresh);
   if (!placeholder) return SystemError(errno);
   if (placeholder->size != 0) return SystemError(EEXIST);  // another program's file: it stays
   if (::renameat(dir, from, dir, to) != 0) {
     const std::error_code error = Refusal(dir, from, errno);
-    if (IsPlaceholder(IdentityOf(dir, to), *placeholder)) ::unlinkat(dir, to, 0);
+    if (IsPlaceholder(IdentityOf(dir, to, kFresh), *placeholder)) ::unlinkat(dir, to, 0);
     return error;
   }
   return {};
-}
-
-// A temporary name that nothing in the directory holds yet.
-std::string FreeTemporaryName(int dir) {
-  std::string name = TemporaryName();
-  while (Exists(dir, name.c_str())) name = TemporaryName();
-  return name;
 }
 
 // Puts the file at `aside` back under `name`, without replacing; true when it is there again.
@@ -151,7 +148,10 @@ bool PutBack(int dir, const std::string& aside, const char* name) {
 // name, never deleted. Unlinking the old name directly would remove whatever it holds by then.
 RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const char* to) {
   if (lacks.hard_links) return {ReserveThenRename(dir, from, to)};
-  const std::optional<Identity> linked = IdentityOf(dir, from);
+  // The existence check has just read the old name, so its identity may come from the cache: if
+  // the cache is behind, what gets linked is a newer file, which the check below then tells
+  // apart and puts back (a false alarm at worst, never a loss).
+  const std::optional<Identity> linked = IdentityOf(dir, from, kCached);
   if (!linked) return {Refusal(dir, from, errno)};
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
@@ -159,15 +159,17 @@ RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const ch
     lacks.hard_links = true;
     return {ReserveThenRename(dir, from, to)};
   }
-  const std::string aside = FreeTemporaryName(dir);
+  // A plain rename would replace an entry of the temporary name; with 36^8 names, one that is
+  // there already is not worth a look (a round trip on a share) per file.
+  const std::string aside = TemporaryName();
   if (::renameat(dir, from, dir, aside.c_str()) != 0) {
     const int code = errno;
     // Another program took the old name away after the link: the file is under the new name.
     if (code == ENOENT && !Exists(dir, from)) return {};
-    if (IdentityOf(dir, to) == linked) ::unlinkat(dir, to, 0);  // back to the old name only
+    if (IdentityOf(dir, to, kFresh) == linked) ::unlinkat(dir, to, 0);  // the old name only
     return {SystemError(code)};
   }
-  if (IdentityOf(dir, aside.c_str()) == linked) {
+  if (IdentityOf(dir, aside.c_str(), kFresh) == linked) {
     if (::unlinkat(dir, aside.c_str(), 0) == 0) return {};
     return {SystemError(errno), aside};  // renamed, with a second name left over
   }
@@ -234,7 +236,7 @@ bool SameEntry(int dir, const std::string& a, const std::string& b) {
 // is.
 RenameResult RenameThroughTemporary(int dir, Lacks& lacks, const std::string& from,
                                     const std::string& to) {
-  const std::string temporary = FreeTemporaryName(dir);
+  const std::string temporary = TemporaryName();  // each step refuses a name that is taken
   RenameResult first = RenameStep(dir, lacks, from.c_str(), temporary.c_str());
   if (first.error) return first;
   RenameResult second = RenameStep(dir, lacks, temporary.c_str(), to.c_str());
