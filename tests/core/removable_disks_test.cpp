@@ -194,10 +194,12 @@ TEST(RemovableDiskExFat, ACaseChangeWithoutDescriptorsSaysSo) {
   if (!exfat.why_not().empty()) GTEST_SKIP() << exfat.why_not();
   const std::string& d = exfat.dir();
   BuildTree(d, {"SONG.MP3=song"});
-  // Standard input, output and error, and the directory the file is renamed in.
-  const ProcessResult run = RunProcess({"sh", "-c", R"(exec 2>&1; ulimit -n 4 && exec "$@")", "sh",
-                                        QUELVAR_CLI_PATH, "rename", "--ext", ".mp3", "--from", "-"},
-                                       Lines({d + "/SONG.MP3"}));
+  // Standard input, output and error, and the directory the file is renamed in; descriptors the
+  // test runner left open are closed first.
+  const ProcessResult run = RunProcess(
+      {"sh", "-c", R"(exec 2>&1 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4 && exec "$@")",
+       "sh", QUELVAR_CLI_PATH, "rename", "--ext", ".mp3", "--from", "-"},
+      Lines({d + "/SONG.MP3"}));
   EXPECT_EQ(SplitLines(run.out),
             (Reports{Refused(d + "/SONG.mp3", "Too many open files"), Counts(0, 0, 1)}));
   EXPECT_EQ(exfat.ExactTree(), (Tree{{"SONG.MP3", "file:song"}}));
