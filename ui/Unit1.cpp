@@ -158,9 +158,17 @@ void TForm1::showUnreadable(const std::vector<core::UnreadableDirectory>& unread
   const int count = ClampToInt(unreadable.size());
   unreadable_label_->setText(count == 1 ? tr("1 folder could not be read")
                                         : tr("%1 folders could not be read").arg(count));
+  // A path too long to open can run to thousands of characters, more than a tip can show: such a
+  // path keeps its start and its end, the folder's own name.
+  constexpr int kLongestPathInToolTip = 160;
   QStringList lines;
   for (std::size_t i = 0; i < unreadable.size() && i < kMostInToolTip; ++i) {
-    lines << FromBytes(unreadable[i].path) + ": " + FromBytes(unreadable[i].error.message());
+    QString path = FromBytes(unreadable[i].path);
+    if (path.size() > kLongestPathInToolTip) {
+      path = path.left(kLongestPathInToolTip / 2) + QChar(0x2026) +
+             path.right(kLongestPathInToolTip / 2);
+    }
+    lines << path + ": " + FromBytes(unreadable[i].error.message());
   }
   if (unreadable.size() > kMostInToolTip) {
     lines << tr("and %1 more").arg(ClampToInt(unreadable.size() - kMostInToolTip));

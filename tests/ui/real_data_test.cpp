@@ -250,7 +250,9 @@ class RealDataTest : public QObject {
         dir = next;
         path += "/" + component;
         if (path.size() + 1 >= PATH_MAX && unreadable.size() < (top[0] == 'A' ? 1u : 2u)) {
-          unreadable.push_back(path + ": File name too long");
+          // Thousands of characters: the tip keeps the first and the last 80.
+          unreadable.push_back(path.substr(0, 80) + "\u2026" + path.substr(path.size() - 80) +
+                               ": File name too long");
         }
       }
       ::close(dir);
