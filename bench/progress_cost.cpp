@@ -86,10 +86,8 @@ int main(int argc, char** argv) {
       return quelvar::core::AfterReport::kGoOn;
     };
     Race(std::atoi(argv[3]), [&](const Progress& p) {
-      quelvar::core::RenameListedFiles(
-          mp3, [] { return std::string(".wav"); }, go_on, p);
-      quelvar::core::RenameListedFiles(
-          wav, [] { return std::string(".mp3"); }, go_on, p);
+      quelvar::core::RenameListedFiles(mp3, ".wav", go_on, p);
+      quelvar::core::RenameListedFiles(wav, ".mp3", go_on, p);
     });
     return 0;
   }

@@ -148,9 +148,9 @@ int BenchRename(const std::string& dir, int runs) {
       return 1;
     }
     core.push_back(Milliseconds([&] {
-      quelvar::core::RenameListedFiles(
-          wavs, [] { return std::string(".mp3"); },
-          [](const quelvar::core::RenameReport&) { return quelvar::core::AfterReport::kGoOn; });
+      quelvar::core::RenameListedFiles(wavs, ".mp3", [](const quelvar::core::RenameReport&) {
+        return quelvar::core::AfterReport::kGoOn;
+      });
     }));
   }
   std::printf("files %d\ncore loop median %.1f ms\nwindow median %.1f ms\nratio %.3f\n",

@@ -365,15 +365,14 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
   int failed = 0;
   if (const auto done = ListToRename(options, interrupt, out, list, failed)) return *done;
   Counts counts;
-  const auto new_extension = [&options] { return options.new_extension; };
   const auto report = [&](const quelvar::core::RenameReport& outcome) {
     return Report(outcome, options.dry_run, counts, out);
   };
   if (options.dry_run) {
-    quelvar::core::PreviewRenames(list, new_extension, report,
+    quelvar::core::PreviewRenames(list, options.new_extension, report,
                                   ProgressTo(out, interrupt, OfTotal(list.size(), "checked")));
   } else {
-    quelvar::core::RenameListedFiles(list, new_extension, report,
+    quelvar::core::RenameListedFiles(list, options.new_extension, report,
                                      ProgressTo(out, interrupt, OfTotal(list.size(), "renamed")));
   }
   const std::size_t handled = counts.renamed + counts.not_found + counts.refused;

@@ -43,10 +43,10 @@ struct Place {
   std::size_t directory_size;
 };
 
-// The report for the file at `old_path` in `place`, where `new_path` gives its new path once it
-// is found and `attempt` renames it or foresees a refusal.
-template <typename NewPath>
-RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path, Attempt attempt) {
+// The report for the file at `old_path` in `place`: renamed to `new_path` by `attempt`, unless
+// `refusal` is known beforehand (a new extension holding a delimiter).
+RenameReport RenameAt(const Place& place, std::string old_path, std::string new_path,
+                      std::error_code refusal, Attempt attempt) {
   RenameReport report;
   const std::string old_name = old_path.substr(place.directory_size);
   // A directory that could not be opened for another reason than not being there refuses every
@@ -54,8 +54,8 @@ RenameReport RenameAt(const Place& place, std::string old_path, NewPath new_path
   if (!place.dir.error() && !place.dir.IsExistingFile(old_name)) {
     report.outcome = RenameOutcome::kNotFound;
   } else {
-    report.error = new_path(old_path, report.new_path);
-    if (!report.error) report.error = place.dir.error();
+    report.new_path = std::move(new_path);
+    report.error = refusal ? refusal : place.dir.error();
     if (!report.error) {
       RenameResult result =
           attempt(place.dir, old_name, report.new_path.substr(place.directory_size));
@@ -98,20 +98,19 @@ RunEnd ForEachInItsDirectory(const FileList& list, std::size_t count, bool backw
   return RunEnd::kCompleted;
 }
 
-RunEnd ForEachListed(const FileList& list, const std::function<std::string()>& new_extension,
+RunEnd ForEachListed(const FileList& list, std::string_view new_extension,
                      const RenameReporter& report, const Progress& progress, Attempt attempt,
                      RenameRecord* record) {
-  const auto with_new_extension = [&](const std::string& old_path, std::string& new_path) {
-    const std::string extension = new_extension();
-    new_path = ReplaceExtension(old_path, extension);
-    // A delimiter would move the file into another directory: that is no extension change.
-    return HasPathSeparator(extension) ? std::make_error_code(std::errc::invalid_argument)
-                                       : std::error_code();
-  };
+  // A delimiter would move the file into another directory: that is no extension change.
+  const std::error_code refusal = HasPathSeparator(new_extension)
+                                      ? std::make_error_code(std::errc::invalid_argument)
+                                      : std::error_code();
   return ForEachInItsDirectory(
       list, list.size(), false, progress, [&](const Place& place, std::size_t index) {
+        const std::string_view old_path = list[index];
         const RenameReport outcome =
-            RenameAt(place, std::string(list[index]), with_new_extension, attempt);
+            RenameAt(place, std::string(old_path), ReplaceExtension(old_path, new_extension),
+                     refusal, attempt);
         if (record && outcome.outcome == RenameOutcome::kRenamed &&
             outcome.new_path != outcome.old_path) {
           const std::string_view directory =
@@ -134,7 +133,7 @@ std::string ReplaceExtension(std::string_view path, std::string_view new_extensi
   return result;
 }
 
-RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
+RunEnd RenameListedFiles(const FileList& list, std::string_view new_extension,
                          const RenameReporter& report, const Progress& progress,
                          RenameRecord* record) {
   if (record) *record = RenameRecord();
@@ -144,18 +143,14 @@ RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()
 RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report, const Progress& progress) {
   return ForEachInItsDirectory(
       record.renamed_, record.pending_, true, progress, [&](const Place& place, std::size_t index) {
-        const auto original = [&](const std::string&, std::string& new_path) {
-          new_path = std::string(record.originals_[index]);
-          return std::error_code();
-        };
-        const RenameReport outcome =
-            RenameAt(place, std::string(record.renamed_[index]), original, RenameOne);
+        const RenameReport outcome = RenameAt(place, std::string(record.renamed_[index]),
+                                              std::string(record.originals_[index]), {}, RenameOne);
         record.pending_ = index;  // this file is handled, whatever its outcome
         return report(outcome);
       });
 }
 
-RunEnd PreviewRenames(const FileList& list, const std::function<std::string()>& new_extension,
+RunEnd PreviewRenames(const FileList& list, std::string_view new_extension,
                       const RenameReporter& report, const Progress& progress) {
   return ForEachListed(list, new_extension, report, progress, ForeseenRefusal, nullptr);
 }

@@ -62,15 +62,15 @@ class RenameRecord {
 // replacing an existing file (see RenameDirectory::RenameNoReplace for the file systems where
 // that cannot be atomic). Each run of files of one directory is renamed in that directory, opened
 // once; where the list knows the identity of the directory the search read and another directory
-// is now at that path, its files are not found. `new_extension` is read afresh for each file
-// found. A path that names no existing file is reported kNotFound; a refused rename is reported
+// is now at that path, its files are not found. A path that names no existing file is reported
+// kNotFound; a refused rename is reported
 // kRefused with the system's error (EEXIST when the new path exists). A new extension holding a
 // path delimiter or NUL is refused with EINVAL, since the file would move to another directory;
 // a new path equal to the old one is reported renamed. Returns kStopped when a stop request
 // (checked before each file) or the reporter ended the run early; the files after that point are
 // not touched. `progress` counts the files handled. When `record` is given, it is replaced by
 // what this run renamed.
-RunEnd RenameListedFiles(const FileList& list, const std::function<std::string()>& new_extension,
+RunEnd RenameListedFiles(const FileList& list, std::string_view new_extension,
                          const RenameReporter& report, const Progress& progress = {},
                          RenameRecord* record = nullptr);
 
@@ -85,7 +85,7 @@ RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
 // with its new path (it would be renamed), or kRefused where the refusal can be seen beforehand
 // (an entry holds the new path: EEXIST; the new extension holds a delimiter: EINVAL). What only
 // the rename itself can tell (no permission, a read-only disk) is not foreseen.
-RunEnd PreviewRenames(const FileList& list, const std::function<std::string()>& new_extension,
+RunEnd PreviewRenames(const FileList& list, std::string_view new_extension,
                       const RenameReporter& report, const Progress& progress = {});
 
 }  // namespace quelvar::core

@@ -339,7 +339,7 @@ void TForm1::RenameListedFiles() {
       Button2, std::make_shared<RenameRun>(), list.size(),
       [this, &list, new_extension](RenameRun& run, const std::stop_token& stop) {
         core::RenameListedFiles(
-            list, [&new_extension] { return new_extension; },
+            list, new_extension,
             [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
             ProgressFor(stop, worker_count_), &run.record);
       });

@@ -39,8 +39,7 @@ RenameReporter Recording(Reports& reports) {
 Reports RenameAll(const FileList& list, const std::string& new_extension,
                   RenameRecord* record = nullptr) {
   Reports reports;
-  RenameListedFiles(
-      list, [&] { return new_extension; }, Recording(reports), {}, record);
+  RenameListedFiles(list, new_extension, Recording(reports), {}, record);
   return reports;
 }
 

@@ -258,21 +258,20 @@ TEST(RenameListedFiles, SecondRunOverTheSameListFindsEveryRenamedFileMissing) {
   EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"a.wav", "file:A"}, {"b.wav", "file:B"}}));
 }
 
-TEST(RenameListedFiles, ReadsTheNewExtensionAfreshForEachFoundFile) {
+// A report of a missing file carries no new path: nothing was computed or tried for it.
+TEST(RenameListedFiles, AMissingFileIsReportedWithoutANewPath) {
   TempDir tmp;
-  BuildTree(tmp.path(), {"a.mp3=A", "c.mp3=C"});
-  int extension_reads = 0;
-  Reports reports;
-  RenameListedFiles(
-      test::ListOf({tmp / "a.mp3", tmp / "missing.mp3", tmp / "c.mp3"}),
-      [&] { return ".v" + std::to_string(++extension_reads); },
-      [&](const RenameReport& report) {
-        reports.push_back(RenameReportText(report));
-        return AfterReport::kGoOn;
-      });
-  EXPECT_EQ(extension_reads, 2);
-  EXPECT_EQ(reports, (Reports{tmp / "a.v1 renamed OK", "File: " + tmp / "missing.mp3 not found",
-                              tmp / "c.v2 renamed OK"}));
+  BuildTree(tmp.path(), {"a.mp3=A"});
+  std::vector<RenameReport> reports;
+  RenameListedFiles(test::ListOf({tmp / "missing.mp3", tmp / "a.mp3"}), ".wav",
+                    [&](const RenameReport& report) {
+                      reports.push_back(report);
+                      return AfterReport::kGoOn;
+                    });
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].outcome, RenameOutcome::kNotFound);
+  EXPECT_EQ(reports[0].new_path, "");
+  EXPECT_EQ(reports[1].new_path, tmp / "a.wav");
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ TEST(StopAndProgress, ReportsComeNoMoreOftenThanAsked) {
   reports = 0;
   const FileList list = ListOf(Entries(slow.paths));
   const RunEnd end = RenameListedFiles(
-      list, [] { return std::string(".wav"); },
-      [](const RenameReport&) { return AfterReport::kGoOn; },
+      list, ".wav", [](const RenameReport&) { return AfterReport::kGoOn; },
       ProgressOf({}, count, std::chrono::hours(1)));
   EXPECT_EQ(end, RunEnd::kCompleted);
   EXPECT_EQ(reports, 0u);
@@ -121,7 +120,7 @@ TEST(StopAndProgress, StoppedRenameLeavesEveryLaterFileUntouched) {
   std::vector<std::string> reports;
   std::vector<std::size_t> counts;
   const RunEnd end = RenameListedFiles(
-      list, [] { return std::string(".wav"); },
+      list, ".wav",
       [&](const RenameReport& report) {
         reports.push_back(test::ReportLine(report));
         return AfterReport::kGoOn;
@@ -147,13 +146,11 @@ TEST(StopAndProgress, ReporterThatStopsEndsTheRunAtThatFile) {
   BuildTree(tmp.path(), {"a.mp3=A", "b.wav=old", "b.mp3=B", "c.mp3=C"});
   const FileList list = ListOf({tmp / "a.mp3", tmp / "b.mp3", tmp / "c.mp3"});
   std::vector<std::string> reports;
-  const RunEnd end = RenameListedFiles(
-      list, [] { return std::string(".wav"); },
-      [&](const RenameReport& report) {
-        reports.push_back(test::ReportLine(report));
-        // "Stop renaming" on the first refusal
-        return report.outcome == RenameOutcome::kRefused ? AfterReport::kStop : AfterReport::kGoOn;
-      });
+  const RunEnd end = RenameListedFiles(list, ".wav", [&](const RenameReport& report) {
+    reports.push_back(test::ReportLine(report));
+    // "Stop renaming" on the first refusal
+    return report.outcome == RenameOutcome::kRefused ? AfterReport::kStop : AfterReport::kGoOn;
+  });
   EXPECT_EQ(end, RunEnd::kStopped);
   EXPECT_EQ(reports, (std::vector<std::string>{
                          "status: " + tmp / "a.wav renamed OK",

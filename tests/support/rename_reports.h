@@ -30,12 +30,11 @@ inline std::string ReportLine(const core::RenameReport& report) {
 inline std::vector<std::string> RenameRecordingReports(const std::vector<std::string>& paths,
                                                        const std::string& new_extension) {
   std::vector<std::string> reports;
-  core::RenameListedFiles(
-      ListOf(paths), [&] { return new_extension; },
-      [&reports](const core::RenameReport& report) {
-        reports.push_back(ReportLine(report));
-        return core::AfterReport::kGoOn;
-      });
+  core::RenameListedFiles(ListOf(paths), new_extension,
+                          [&reports](const core::RenameReport& report) {
+                            reports.push_back(ReportLine(report));
+                            return core::AfterReport::kGoOn;
+                          });
   return reports;
 }
 

@@ -242,7 +242,7 @@ TEST(Win32Rename, UndoTakesARunBack) {
   WriteFile(tmp / "b.mp3", "B");
   RenameRecord record;
   RenameListedFiles(
-      FindFiles(tmp.path(), "*.mp3").paths, [] { return std::string(".wav"); },
+      FindFiles(tmp.path(), "*.mp3").paths, ".wav",
       [](const RenameReport&) { return AfterReport::kGoOn; }, {}, &record);
   EXPECT_EQ(record.size(), 2u);
   EXPECT_EQ(UndoRenames(record,
