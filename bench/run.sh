@@ -6,7 +6,7 @@
 # Usage: bench/run.sh [find|rename|progress|ui|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target quelvar-cli quelvar-progress-cost quelvar-make-tree rename-loop \
   quelvar-ui-bench >/dev/null

@@ -1,7 +1,6 @@
 // quelvar-cli: the Find files and Rename commands for terminals, scripts and machines without a
 // display. It prints the window's sentences, in list order, and says in its exit status how the
 // run went.
-#include <getopt.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -17,8 +16,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
+#include "cli/options.h"
 #include "cli/output.h"
 #include "core/file_system.h"
 #include "core/find_files.h"
@@ -27,46 +28,16 @@
 
 namespace {
 
+using quelvar::cli::Command;
+using quelvar::cli::ExitCode;
+using quelvar::cli::kMessagePrefix;
+using quelvar::cli::Options;
 using quelvar::core::FileList;
 using quelvar::core::RunEnd;
 
-constexpr int kUsageError = 2;
+int Status(ExitCode code) { return static_cast<int>(code); }
 
-constexpr std::string_view kUsage =
-    "Usage: quelvar-cli find [-0] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] --from FILE\n"
-    "Try 'quelvar-cli --help' for more.\n";
-
-constexpr std::string_view kHelp =
-    "Usage: quelvar-cli find [-0] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] --from FILE\n"
-    "\n"
-    "find    lists every file at or below DIR whose name matches MASK (default *.mp3), never\n"
-    "        entering a directory whose name begins with '.'; the count goes to standard error.\n"
-    "rename  gives each file so found (or each path listed in FILE, '-' for standard input) the\n"
-    "        new extension EXT (default .wav), never replacing an existing file.\n"
-    "\n"
-    "  --ext EXT     the new extension, used as given (\"wav\" gives \"songwav\")\n"
-    "  --dry-run     change nothing; print \"PATH -> NEW PATH\" for each file to rename\n"
-    "  --from FILE   rename the paths listed in FILE, one per line (NUL-separated with -0)\n"
-    "  -0, --null    paths and reports end in NUL instead of a newline\n"
-    "  -h, --help    show this help and exit\n"
-    "  --version     show the version and exit\n"
-    "\n"
-    "MASK: '*' matches any run of characters, '?' one character, case is ignored, '*.*' matches\n"
-    "every name. Reports: \"NEW renamed OK\" on standard output; \"File: PATH not found\" and\n"
-    "\"NEW rename failed with error : REASON\" on standard error, then the counts.\n"
-    "Exit status: 0 all renamed (or nothing listed); 1 a file was not found or refused, a\n"
-    "directory could not be read (each is named on standard error) or the reports could not be\n"
-    "written (the run stops there); 2 usage error; 128+N after signal N: 130 for Ctrl+C, also\n"
-    "SIGTERM, SIGHUP and SIGQUIT (the file under way is finished first).\n";
-
-int UsageError(const std::string& message) {
-  std::cerr << "quelvar-cli: " << message << '\n' << kUsage;
-  return kUsageError;
-}
+std::string Message(std::string_view text) { return std::string(kMessagePrefix).append(text); }
 
 // Ctrl+C, SIGTERM, SIGHUP (a closed terminal or ssh session) and SIGQUIT ask the command to stop
 // after the file under way, so that no file is left half renamed and the reports made so far are
@@ -113,86 +84,6 @@ class InterruptStop {
   std::stop_source source_;
   std::atomic<int> signal_{0};
 };
-
-struct Options {
-  std::string command;
-  std::string new_extension = ".wav";
-  std::optional<std::string> from;
-  bool dry_run = false;
-  bool null_terminated = false;
-  std::vector<std::string> operands;
-};
-
-// A usage error in options that parsed, or nothing.
-std::optional<int> Check(const Options& options) {
-  const std::size_t operands = options.operands.size();
-  if (options.command == "find") {
-    if (options.from || options.dry_run || options.new_extension != ".wav") {
-      return UsageError("find takes no --ext, --dry-run or --from");
-    }
-    if (operands < 1 || operands > 2) return UsageError("find takes DIR and an optional MASK");
-    return std::nullopt;
-  }
-  if (options.command == "rename") {
-    if (quelvar::core::HasPathSeparator(options.new_extension)) {
-      return UsageError("the new extension must not hold '/': it would move the files elsewhere");
-    }
-    if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
-    if (!options.from && (operands < 1 || operands > 2)) {
-      return UsageError("rename takes DIR and an optional MASK, or --from FILE");
-    }
-    return std::nullopt;
-  }
-  return UsageError("unknown command: '" + options.command + "'");
-}
-
-// Parses the command line into `options`; returns an exit status when the program is done
-// (help, version, usage error), nothing when it should run.
-std::optional<int> Parse(int argc, char** argv, Options& options) {
-  enum { kExt = 256, kDryRun, kFrom, kVersion };
-  static const option kLongOptions[] = {{"ext", required_argument, nullptr, kExt},
-                                        {"dry-run", no_argument, nullptr, kDryRun},
-                                        {"from", required_argument, nullptr, kFrom},
-                                        {"null", no_argument, nullptr, '0'},
-                                        {"help", no_argument, nullptr, 'h'},
-                                        {"version", no_argument, nullptr, kVersion},
-                                        {nullptr, 0, nullptr, 0}};
-  opterr = 0;  // the messages below name the program and add the usage
-  // GNU getopt takes the options wherever they stand: "rename --ext .ogg DIR" and
-  // "rename DIR --ext .ogg" alike; the operands keep their order, the command word first.
-  for (int c; (c = getopt_long(argc, argv, "0h", kLongOptions, nullptr)) != -1;) {
-    switch (c) {
-      case '0':
-        options.null_terminated = true;
-        break;
-      case 'h':
-        std::cout << kHelp;
-        return 0;
-      case kVersion:
-        std::cout << "quelvar-cli " << QUELVAR_VERSION << '\n';
-        return 0;
-      case kExt:
-        options.new_extension = optarg;
-        break;
-      case kDryRun:
-        options.dry_run = true;
-        break;
-      case kFrom:
-        options.from = optarg;
-        break;
-      default:
-        return UsageError(std::string(c == ':' || (optopt >= kExt && optopt <= kFrom)
-                                          ? "option needs a value: '"
-                                          : "unknown option: '") +
-                          argv[optind - 1] + "'");
-    }
-  }
-  for (int i = optind; i < argc; ++i) options.operands.emplace_back(argv[i]);
-  if (options.operands.empty()) return UsageError("no command given");
-  options.command = options.operands.front();
-  options.operands.erase(options.operands.begin());
-  return Check(options);
-}
 
 // What --from gave: the paths, and the lines that could not be taken as paths.
 struct ListedPaths {
@@ -254,8 +145,7 @@ std::function<std::string(std::size_t)> OfTotal(std::size_t total, const char* d
 // The walk for DIR [MASK].
 quelvar::core::FindResult Search(const Options& options, const InterruptStop& interrupt,
                                  quelvar::cli::Output& out) {
-  const std::string mask = options.operands.size() > 1 ? options.operands[1] : "*.mp3";
-  return quelvar::core::FindFiles(options.operands[0], mask,
+  return quelvar::core::FindFiles(options.directory, options.mask,
                                   ProgressTo(out, interrupt, [](std::size_t found) {
                                     return quelvar::core::GroupedCount(found) + " files";
                                   }));
@@ -272,22 +162,25 @@ void PrintStatus(const quelvar::core::FindResult& result, quelvar::cli::Output& 
 int UnreadableStatus(const Options& options, const quelvar::core::FindResult& result,
                      quelvar::cli::Output& out) {
   if (result.start_error) {
-    out.Note("quelvar-cli: " + options.operands[0] + ": " + result.start_error.message());
+    out.Note(Message(options.directory + ": " + result.start_error.message()));
   }
   for (const quelvar::core::UnreadableDirectory& dir : result.unreadable) {
-    out.Note("quelvar-cli: " + dir.path + ": " + dir.error.message());
+    out.Note(Message(dir.path + ": " + dir.error.message()));
   }
-  return result.start_error || !result.unreadable.empty() ? 1 : 0;
+  return Status(result.start_error || !result.unreadable.empty() ? ExitCode::kFailure
+                                                                 : ExitCode::kSuccess);
 }
 
 // After a failed write: one line on standard error (none for a closed pipe, which is how a
 // reader such as head says it has seen enough) and exit status 1.
 int WriteFailureStatus(quelvar::cli::Output& out, std::size_t handled) {
   if (out.write_error() != EPIPE) {
-    std::fprintf(stderr, "quelvar-cli: %s: %s; stopped after %zu files\n", out.failed_stream(),
-                 std::strerror(out.write_error()), handled);
+    const std::string line =
+        Message(std::string(out.failed_stream()) + ": " + std::strerror(out.write_error()) +
+                "; stopped after " + std::to_string(handled) + " files\n");
+    std::fputs(line.c_str(), stderr);
   }
-  return 1;
+  return Status(ExitCode::kFailure);
 }
 
 int Find(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
@@ -339,15 +232,15 @@ std::optional<int> ListToRename(const Options& options, const InterruptStop& int
   if (options.from) {
     ListedPaths listed;
     std::string error;
-    if (!ReadList(*options.from, options.null_terminated ? '\0' : '\n', listed, error)) {
-      out.Note("quelvar-cli: " + *options.from + ": " + error);
-      return kUsageError;
+    if (!ReadList(*options.from, options.null_separated ? '\0' : '\n', listed, error)) {
+      out.Note(Message(*options.from + ": " + error));
+      return Status(ExitCode::kFailure);
     }
     for (const std::size_t line : listed.lines_with_nul) {
-      out.Note("quelvar-cli: " + *options.from + ": line " + std::to_string(line) +
-               " holds a NUL byte, which no path can; nothing renamed for it");
+      out.Note(Message(*options.from + ": line " + std::to_string(line) +
+                       " holds a NUL byte, which no path can; nothing renamed for it"));
     }
-    failed = listed.lines_with_nul.empty() ? 0 : 1;
+    failed = Status(listed.lines_with_nul.empty() ? ExitCode::kSuccess : ExitCode::kFailure);
     list = std::move(listed.list);
     return std::nullopt;
   }
@@ -369,10 +262,10 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
     return Report(outcome, options.dry_run, counts, out);
   };
   if (options.dry_run) {
-    quelvar::core::PreviewRenames(list, options.new_extension, report,
+    quelvar::core::PreviewRenames(list, options.NewExtension(), report,
                                   ProgressTo(out, interrupt, OfTotal(list.size(), "checked")));
   } else {
-    quelvar::core::RenameListedFiles(list, options.new_extension, report,
+    quelvar::core::RenameListedFiles(list, options.NewExtension(), report,
                                      ProgressTo(out, interrupt, OfTotal(list.size(), "renamed")));
   }
   const std::size_t handled = counts.renamed + counts.not_found + counts.refused;
@@ -382,16 +275,17 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
            " refused");
   if (!out.Flush()) return WriteFailureStatus(out, handled);
   if (const int interrupted = interrupt.ExitStatus()) return interrupted;
-  return counts.not_found + counts.refused > 0 ? 1 : failed;
+  return counts.not_found + counts.refused > 0 ? Status(ExitCode::kFailure) : failed;
 }
 
 int Run(int argc, char** argv) {
-  Options options;
-  if (const auto done = Parse(argc, argv, options)) return *done;
+  auto parsed = quelvar::cli::ParseOptions(argc, argv);
+  if (const auto* done = std::get_if<ExitCode>(&parsed)) return Status(*done);
+  const Options& options = std::get<Options>(parsed);
   const InterruptStop interrupt;
-  quelvar::cli::Output out(options.null_terminated);
-  return options.command == "find" ? Find(options, interrupt, out)
-                                   : Rename(options, interrupt, out);
+  quelvar::cli::Output out(options.null_separated);
+  return options.command == Command::kFind ? Find(options, interrupt, out)
+                                           : Rename(options, interrupt, out);
 }
 
 }  // namespace
@@ -405,9 +299,9 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("quelvar-cli: out of memory\n", stderr);
+    std::fputs("quelvar-cli: out of memory\n", stderr);  // nothing left to build a message with
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "quelvar-cli: %s\n", failure.what());
   }
-  return 1;
+  return Status(ExitCode::kFailure);
 }

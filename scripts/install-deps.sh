@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Installs everything Quelvar needs to build, test and benchmark, from Debian's packages.
+# Installs what a job needs from Debian's packages, and nothing more.
+# Usage: scripts/install-deps.sh [build|test|windows|bench]
+#   build    building and running the window and quelvar-cli (scripts/run.sh)
+#   test     build, plus the test suites and their real faults, file systems and X server, the
+#            package check, formatting, clang-tidy and fuzzing (scripts/test.sh)
+#   windows  test, plus the Windows backend and program, cross-built and run under wine
+#            (scripts/test.sh mingw-*)
+#   bench    build, plus the tools the benchmarks race against (bench/run.sh)
 # Runs as root, or through sudo for a user who has it. Safe to run again: apt skips what is there.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libicu-dev
-  # tests
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev fonts-liberation)
+test=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
+  # removable disks and shares through FUSE
   dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
-  xvfb xauth openbox fonts-liberation
-  # tooling: formatting, static checks, fuzzing
+  # a real X server for the window
+  xvfb xauth openbox
+  # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
-  # packaging (llvm-readobj reads the Windows program's resources)
-  dpkg-dev desktop-file-utils file binutils appstream man-db lintian llvm
-  # the Windows backend and program, cross-built and tested under wine (xdotool and ImageMagick
-  # drive the real window and check its screenshot; unzip reads the zip back)
-  g++-mingw-w64-x86-64-posix wine wine64 xdotool imagemagick unzip
-  # benchmarks
-  fd-find bfs rename findutils time
+  # the package check
+  dpkg-dev desktop-file-utils file binutils appstream man-db lintian
 )
+# The Windows backend and program under wine; xdotool and ImageMagick drive the real window and
+# check its screenshot, unzip reads the zip back, llvm-readobj reads the program's resources.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 xdotool imagemagick unzip llvm)
+bench=(fd-find bfs rename findutils time)
+
+case ${1:-test} in
+  build) packages=("${build[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  windows) packages=("${build[@]}" "${test[@]}" "${windows[@]}") ;;
+  bench) packages=("${build[@]}" "${bench[@]}" dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g
+                   sshfs openssh-server openssh-client) ;;
+  *) echo "usage: scripts/install-deps.sh [build|test|windows|bench]" >&2; exit 2 ;;
+esac
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi

@@ -183,7 +183,7 @@ const CliCase kCliCases[] = {
     {"RenameFromAMissingList",
      {"rename", "--from", "@/no-list"},
      "",
-     2,
+     1,
      "",
      "quelvar-cli: @/no-list: No such file or directory\n"},
     {"RenameToAnExtensionHoldingADelimiter",

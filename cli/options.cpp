@@ -1,0 +1,129 @@
+#include "cli/options.h"
+
+#include <getopt.h>
+
+#include <iostream>
+#include <vector>
+
+#include "core/file_system.h"
+
+namespace quelvar::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: quelvar-cli find [-0] DIR [MASK]\n"
+    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] DIR [MASK]\n"
+    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] --from FILE\n";
+
+constexpr std::string_view kMore = "Try 'quelvar-cli --help' for more.\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "find    lists every file at or below DIR whose name matches MASK (default *.mp3), never\n"
+    "        entering a directory whose name begins with '.'; the count goes to standard error.\n"
+    "rename  gives each file so found (or each path listed in FILE, '-' for standard input) the\n"
+    "        new extension EXT (default .wav), never replacing an existing file.\n"
+    "\n"
+    "  --ext EXT     the new extension, used as given (\"wav\" gives \"songwav\")\n"
+    "  --dry-run     change nothing; print \"PATH -> NEW PATH\" for each file to rename\n"
+    "  --from FILE   rename the paths listed in FILE, one per line (NUL-separated with -0)\n"
+    "  -0, --null    paths and reports end in NUL instead of a newline\n"
+    "  -h, --help    show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "MASK: '*' matches any run of characters, '?' one character, case is ignored, '*.*' matches\n"
+    "every name. Reports: \"NEW renamed OK\" on standard output; \"File: PATH not found\" and\n"
+    "\"NEW rename failed with error : REASON\" on standard error, then the counts.\n"
+    "Exit status: 0 all renamed (or nothing listed); 1 a file was not found or refused, a\n"
+    "directory or the list could not be read (each is named on standard error) or the reports\n"
+    "could not be written (the run stops there); 2 usage error; 128+N after signal N: 130 for\n"
+    "Ctrl+C, also SIGTERM, SIGHUP and SIGQUIT (the file under way is finished first).\n";
+
+ExitCode UsageError(std::string_view message) {
+  std::cerr << kMessagePrefix << message << '\n' << kUsage << kMore;
+  return ExitCode::kUsage;
+}
+
+// A usage error in options that parsed, or nothing.
+std::optional<ExitCode> Check(const Options& options, std::size_t operands) {
+  if (options.command == Command::kFind) {
+    if (options.from || options.dry_run || options.extension) {
+      return UsageError("find takes no --ext, --dry-run or --from");
+    }
+    if (operands < 1 || operands > 2) return UsageError("find takes DIR and an optional MASK");
+    return std::nullopt;
+  }
+  if (core::HasPathSeparator(options.NewExtension())) {
+    return UsageError("the new extension must not hold '/': it would move the files elsewhere");
+  }
+  if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
+  if (!options.from && (operands < 1 || operands > 2)) {
+    return UsageError("rename takes DIR and an optional MASK, or --from FILE");
+  }
+  return std::nullopt;
+}
+
+// The command word and the operands after it: DIR and MASK.
+std::optional<ExitCode> TakeOperands(const std::vector<std::string>& words, Options& options) {
+  if (words.empty()) return UsageError("no command given");
+  if (words[0] == "find") {
+    options.command = Command::kFind;
+  } else if (words[0] == "rename") {
+    options.command = Command::kRename;
+  } else {
+    return UsageError("unknown command: '" + words[0] + "'");
+  }
+  if (const auto error = Check(options, words.size() - 1)) return error;
+  if (words.size() > 1) options.directory = words[1];
+  if (words.size() > 2) options.mask = words[2];
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Options, ExitCode> ParseOptions(int argc, char** argv) {
+  enum { kExt = 256, kDryRun, kFrom, kVersion };
+  static const option kLongOptions[] = {{"ext", required_argument, nullptr, kExt},
+                                        {"dry-run", no_argument, nullptr, kDryRun},
+                                        {"from", required_argument, nullptr, kFrom},
+                                        {"null", no_argument, nullptr, '0'},
+                                        {"help", no_argument, nullptr, 'h'},
+                                        {"version", no_argument, nullptr, kVersion},
+                                        {nullptr, 0, nullptr, 0}};
+  Options options;
+  opterr = 0;  // the messages below name the program and add the usage
+  // GNU getopt takes the options wherever they stand: "rename --ext .ogg DIR" and
+  // "rename DIR --ext .ogg" alike; the operands keep their order, the command word first.
+  for (int c; (c = getopt_long(argc, argv, "0h", kLongOptions, nullptr)) != -1;) {
+    switch (c) {
+      case '0':
+        options.null_separated = true;
+        break;
+      case 'h':
+        std::cout << kUsage << kHelp;
+        return ExitCode::kSuccess;
+      case kVersion:
+        std::cout << "quelvar-cli " << QUELVAR_VERSION << '\n';
+        return ExitCode::kSuccess;
+      case kExt:
+        options.extension = optarg;
+        break;
+      case kDryRun:
+        options.dry_run = true;
+        break;
+      case kFrom:
+        options.from = optarg;
+        break;
+      default:
+        return UsageError(std::string(c == ':' || (optopt >= kExt && optopt <= kFrom)
+                                          ? "option needs a value: '"
+                                          : "unknown option: '") +
+                          argv[optind - 1] + "'");
+    }
+  }
+  const std::vector<std::string> words(argv + optind, argv + argc);
+  if (const auto done = TakeOperands(words, options)) return *done;
+  return options;
+}
+
+}  // namespace quelvar::cli
