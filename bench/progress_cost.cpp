@@ -14,26 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "core/find_files.h"
 #include "core/rename_files.h"
 
 namespace {
 
+using quelvar::bench::Median;
+using quelvar::bench::Milliseconds;
+
 using quelvar::core::FileList;
 using quelvar::core::Progress;
-
-template <typename F>
-double Milliseconds(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Runs `command` with no Progress and with a live one, `rounds` times each, in turns.
 void Race(int rounds, const std::function<void(const Progress&)>& command) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "core/find_files.h"
 #include "core/rename_files.h"
 #include "ui/Unit1.h"
@@ -27,23 +28,11 @@
 
 namespace {
 
+using quelvar::bench::Median;
+using quelvar::bench::Milliseconds;
+using quelvar::bench::Percentile;
+
 using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double Milliseconds(F&& work) {
-  const auto start = Clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-  return values[index];
-}
-
-double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
 template <typename T>
 T* Control(quelvar::ui::TForm1& form, const char* name) {

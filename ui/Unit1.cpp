@@ -19,6 +19,7 @@
 
 #include "core/find_files.h"
 #include "core/messages.h"
+#include "ui/bytes.h"
 #include "ui/failure_dialog.h"
 #include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
@@ -36,12 +37,6 @@ constexpr int kMenuBarHeight = 20;
 constexpr int kProgressBarWidth = 150;
 constexpr int kRefreshMs = 16;  // a frame at 60 Hz
 
-std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
-
-QString FromBytes(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // Face "Times New Roman" at a character height of 13 pixels; Debian's fonts-liberation provides
 // a face with the same metrics where the original is missing.
 QFont LabelFont(bool caption) {
@@ -50,10 +45,6 @@ QFont LabelFont(bool caption) {
   font.setBold(caption);
   font.setItalic(caption);
   return font;
-}
-
-int ClampToInt(std::size_t value) {
-  return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
 }
 
 core::Progress ProgressFor(std::stop_token stop, LatestValue<std::size_t>& count) {

@@ -1,8 +1,8 @@
 #include "ui/path_list_model.h"
 
-#include <limits>
 #include <utility>
 
+#include "ui/bytes.h"
 #include "ui/plain_text.h"
 
 namespace quelvar::ui {
@@ -16,14 +16,14 @@ void PathListModel::replaceAll(core::FileList paths) {
 int PathListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   // A view cannot show more rows than an int counts; the walk never comes near that.
-  return static_cast<int>(std::min<std::size_t>(paths_.size(), std::numeric_limits<int>::max()));
+  return ClampToInt(paths_.size());
 }
 
 QVariant PathListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   const std::string_view path = pathAt(index.row());
-  const QString text = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  const QString text = FromBytes(path);
   return role == Qt::ToolTipRole ? PlainToolTip(text) : text;
 }
 

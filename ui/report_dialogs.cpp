@@ -26,13 +26,6 @@ void ConfigureAs(QMessageBox& box, FailureKind kind) {
 
 }  // namespace
 
-void ShowErrorDialog(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QApplication::tr("Error"), QString(), QMessageBox::Ok,
-                  parent);
-  SetPlainText(box, text);
-  box.exec();
-}
-
 void ShowMessageBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(), QMessageBox::Ok,
                   parent);

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace quelvar::ui {
 
-// The error dialog: "Error", the error icon, `text` as plain text, one OK button. Returns once it
-// is dismissed (OK, Enter, Esc or the close box).
-void ShowErrorDialog(QWidget* parent, const QString& text);
-
 // The message box: titled with the application name, no icon, `text` as plain text, one OK
 // button. Returns once it is dismissed.
 void ShowMessageBox(QWidget* parent, const QString& text);

@@ -18,15 +18,6 @@ namespace {
 using Tree = std::map<std::string, std::string>;
 using namespace std::string_literals;
 
-// "@" in a text stands for the temporary directory.
-std::string Expand(std::string text, const std::string& dir) {
-  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
-    text.replace(at, 1, dir);
-    at += dir.size();
-  }
-  return text;
-}
-
 // One directory per level, one .mp3 in each, so the walk's order is fixed: a.mp3 first, then
 // the names holding a newline, a tab and a byte that is not UTF-8, each one level deeper.
 const std::vector<std::string> kTree = {"a.mp3=A",

@@ -15,6 +15,7 @@ namespace quelvar::core {
 namespace {
 
 using test::BuildTree;
+using test::Expand;
 using test::ReadTree;
 using test::TempDir;
 using Reports = std::vector<std::string>;
@@ -22,15 +23,6 @@ using Tree = std::map<std::string, std::string>;
 
 Reports RunRename(const std::vector<std::string>& paths, const std::string& new_extension) {
   return test::RenameRecordingReports(paths, new_extension);
-}
-
-// "@" in a text stands for the temporary directory.
-std::string Expand(std::string text, const std::string& dir) {
-  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
-    text.replace(at, 1, dir);
-    at += dir.size() - 1;
-  }
-  return text;
 }
 
 struct ExtensionCase {

@@ -48,6 +48,15 @@ void WriteFile(const std::string& path, const std::string& content);
 
 std::vector<std::string> Entries(const core::FileList& list);
 
+// `text` with each "@" replaced by `dir`: expected texts written once for any temporary directory.
+inline std::string Expand(std::string text, const std::string& dir) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+    text.replace(at, 1, dir);
+    at += dir.size();
+  }
+  return text;
+}
+
 // Removes `path` and everything below it, walking by descriptors so depth does not matter.
 void RemoveTree(const std::string& path);
 

@@ -1,0 +1,27 @@
+// Conversions at the edge between core and Qt: the file system's bytes and Qt's text, and core's
+// sizes and Qt's int counts.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace quelvar::ui {
+
+// The text of `bytes` read as UTF-8; a byte that is not valid UTF-8 shows as a replacement
+// character (core keeps the bytes themselves).
+inline QString FromBytes(std::string_view bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+inline std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+// `value`, or the largest int where it is larger: Qt counts rows and steps in int.
+inline int ClampToInt(std::size_t value) {
+  return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
+}
+
+}  // namespace quelvar::ui
