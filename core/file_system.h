@@ -81,7 +81,7 @@ class RenameDirectory {
   // Renames `from` to `to` without replacing an existing entry of `to`, also a broken link.
   // Returns no error on success; otherwise the system's error (EEXIST when `to` exists), with
   // both names as they were. Where the file system has an atomic no-replace rename this holds
-  // against every other process; where it has not, the POSIX backend falls back to ways that
+  // against every other process; where it has not, the Linux backend falls back to ways that
   // never delete or replace another program's file either:
   // - with hard links (NTFS, sshfs): link `to`, move `from` aside to a temporary name of ours,
   //   and remove that only when it is still the file that was linked; a file that another
@@ -109,7 +109,7 @@ enum class EntryKind {
   kDirectory,  // a directory, or a link to one
 };
 
-// The most directories a DirectoryReader holds open at once. The POSIX backend keeps the first
+// The most directories a DirectoryReader holds open at once. The Linux backend keeps the first
 // levels of the current route open to open the next directory relative to its parent.
 inline constexpr int kMostOpenDirectories = 17;
 
@@ -117,7 +117,7 @@ inline constexpr int kMostOpenDirectories = 17;
 using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 
 // Reads directories for one walk with one file mask. The mask's wildcards are "*" and "?", letter
-// case does not count, "*.*" matches every name and the empty mask none; the POSIX backend
+// case does not count, "*.*" matches every name and the empty mask none; the Linux backend
 // matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
 // search. The reader remembers every directory it has read, so a directory reached again through
 // another path (a link, a loop) yields nothing the second time; the first directory read is the

@@ -1,4 +1,4 @@
-// POSIX backend of the directory reading: openat, getdents64, close; fstatat only where the entry
+// Linux backend of the directory reading: openat, getdents64, close; fstatat only where the entry
 // type does not tell whether it is a directory.
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-// POSIX backend of the rename directory: existence checks and no-replace renames relative to a
+// Linux backend of the rename directory: existence checks and no-replace renames relative to a
 // descriptor of the directory the search read.
 #include <dirent.h>
 #include <fcntl.h>
