@@ -326,8 +326,8 @@ TEST(Cli, AFailedWriteOfTheReportsStopsTheRun) {
 // Under an address-space limit the program says it ran out of memory and exits 1, renaming
 // nothing of a list it could not hold.
 TEST(Cli, OutOfMemoryIsOneClearLine) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than any useful limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than any useful limit";
 #endif
   TempDir tmp;
   BuildTree(tmp.path(), {"a.mp3=A"});
