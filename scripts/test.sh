@@ -14,6 +14,4 @@ if [ "$preset" = mingw-gui ]; then
   QUELVAR_QT_MINGW=$(scripts/build-qt-mingw.sh | tail -n 1)
   export QUELVAR_QT_MINGW
 fi
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
-ctest --preset "$preset" -j "$(nproc)"
+CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset "$preset"
