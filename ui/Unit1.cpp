@@ -35,7 +35,6 @@ constexpr QPoint kWindowPosition(236, 124);
 constexpr QSize kClientSize(527, 426);  // the window below its menu bar
 constexpr int kMenuBarHeight = 20;
 constexpr int kProgressBarWidth = 150;
-constexpr int kRefreshMs = 16;  // a frame at 60 Hz
 
 // Face "Times New Roman" at a character height of 13 pixels; Debian's fonts-liberation provides
 // a face with the same metrics where the original is missing.
@@ -45,13 +44,6 @@ QFont LabelFont(bool caption) {
   font.setBold(caption);
   font.setItalic(caption);
   return font;
-}
-
-core::Progress ProgressFor(std::stop_token stop, LatestValue<std::size_t>& count) {
-  core::Progress progress;
-  progress.stop = std::move(stop);
-  progress.report = [&count](std::size_t done) { count.Set(done); };
-  return progress;
 }
 
 }  // namespace
@@ -80,8 +72,7 @@ TForm1::TForm1(QWidget* parent)
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
       unreadable_label_(new QLabel(this)),
-      stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
-      refresh_timer_(new QTimer(this)) {
+      stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
   fitMenuBarToFont();
@@ -90,9 +81,6 @@ TForm1::TForm1(QWidget* parent)
   setUpStatusBar();
   stop_shortcut_->setEnabled(false);  // Esc stops a run; otherwise it does nothing
   connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
-  // While a command runs, the window takes its progress once per frame.
-  refresh_timer_->setInterval(kRefreshMs);
-  connect(refresh_timer_, &QTimer::timeout, this, &TForm1::showWorkerProgress);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
   };
@@ -176,9 +164,9 @@ void TForm1::setStatusText(const QString& text) {
   QMetaObject::invokeMethod(this, &TForm1::showStatusText, Qt::QueuedConnection);
 }
 
-void TForm1::showWorkerProgress() {
-  if (auto text = worker_status_.Take()) setStatusText(FromBytes(*text));
-  if (auto count = worker_count_.Take()) {
+void TForm1::ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text) {
+  if (text) setStatusText(FromBytes(*text));
+  if (count) {
     if (running_ == Running::kFindFiles) {
       setStatusText(FromBytes(core::SearchingStatusText(*count)));
     } else {
@@ -250,11 +238,6 @@ void TForm1::showRunning(Running running, std::size_t total) {
   progress_bar_->setValue(0);
   progress_bar_->setTextVisible(running == Running::kRename);
   progress_bar_->setVisible(!idle);
-  if (idle) {
-    refresh_timer_->stop();
-  } else {
-    refresh_timer_->start();
-  }
 }
 
 void TForm1::endCommand() {
@@ -284,15 +267,20 @@ void TForm1::FindFiles() {
   setStatusText(FromBytes(core::SearchingStatusText(0)));
   command_.start(
       Button1,
-      [this, run](std::stop_token stop) {
-        run->result =
-            core::FindFiles(run->directory, run->mask, ProgressFor(std::move(stop), worker_count_));
+      [run](const core::Progress& progress) {
+        run->result = core::FindFiles(run->directory, run->mask, progress);
       },
+      progressShown(),
       [this, run](const std::exception_ptr& failure) { FinishFindFiles(*run, failure); });
 }
 
+BackgroundCommand::OnProgress TForm1::progressShown() {
+  return [this](std::optional<std::size_t> count, std::optional<std::string> text) {
+    ShowProgress(count, std::move(text));
+  };
+}
+
 void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
-  showWorkerProgress();
   showRunning(Running::kNothing);
   if (failure) {
     // The walk's list is freed; the list box and the status keep what they had.
@@ -326,14 +314,15 @@ void TForm1::RenameListedFiles() {
   // The field is read-only while the run lasts, so the text taken at its start is what every
   // read of the field gives.
   std::string new_extension = ToBytes(EditNewExt->text());
-  StartRenameRun(
-      Button2, std::make_shared<RenameRun>(), list.size(),
-      [this, &list, new_extension](RenameRun& run, const std::stop_token& stop) {
-        core::RenameListedFiles(
-            list, new_extension,
-            [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
-            ProgressFor(stop, worker_count_), &run.record);
-      });
+  StartRenameRun(Button2, std::make_shared<RenameRun>(), list.size(),
+                 [this, &list, new_extension](RenameRun& run, const core::Progress& progress) {
+                   core::RenameListedFiles(
+                       list, new_extension,
+                       [&](const core::RenameReport& report) {
+                         return ReportFromWorker(run, report, progress.stop);
+                       },
+                       progress, &run.record);
+                 });
 }
 
 void TForm1::MenuItemUndoClick() {
@@ -342,20 +331,24 @@ void TForm1::MenuItemUndoClick() {
   run->record = std::move(undo_record_);
   undo_record_ = core::RenameRecord();
   const std::size_t total = run->record.size();
-  StartRenameRun(MenuItemUndo, run, total, [this](RenameRun& run, const std::stop_token& stop) {
+  StartRenameRun(MenuItemUndo, run, total, [this](RenameRun& run, const core::Progress& progress) {
     core::UndoRenames(
         run.record,
-        [&](const core::RenameReport& report) { return ReportFromWorker(run, report, stop); },
-        ProgressFor(stop, worker_count_));
+        [&](const core::RenameReport& report) {
+          return ReportFromWorker(run, report, progress.stop);
+        },
+        progress);
   });
 }
 
 void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
                             std::size_t total,
-                            std::function<void(RenameRun&, const std::stop_token&)> work) {
+                            std::function<void(RenameRun&, const core::Progress&)> work) {
   showRunning(Running::kRename, total);
   command_.start(
-      trigger, [run, work = std::move(work)](const std::stop_token& stop) { work(*run, stop); },
+      trigger,
+      [run, work = std::move(work)](const core::Progress& progress) { work(*run, progress); },
+      progressShown(),
       [this, run](const std::exception_ptr& failure) { FinishRename(*run, failure); });
 }
 
@@ -369,7 +362,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   std::string text = core::RenameReportText(report);
   ++run.reported;
   if (report.outcome == core::RenameOutcome::kRenamed) {
-    worker_status_.Set(std::move(text));
+    command_.postStatus(std::move(text));
     return core::AfterReport::kGoOn;
   }
   if (run.hide_failures) {
@@ -378,11 +371,11 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   }
   const FailureKind kind = report.outcome == core::RenameOutcome::kNotFound ? FailureKind::kNotFound
                                                                             : FailureKind::kRefused;
-  worker_count_.Set(run.reported);  // the bar stands at this file while its box is open
+  command_.postCount(run.reported);  // the bar stands at this file while its box is open
   const auto choice = AskFromWorker<FailureChoice>(
       this, stop,
       [this, kind, text = FromBytes(text)] {
-        showWorkerProgress();  // the success before this failure is on screen meanwhile
+        command_.deliverProgress();  // the success before this failure is on screen meanwhile
         showStatusText();
         return ShowRunFailure(this, kind, text);
       },
@@ -393,7 +386,6 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   undo_record_ = std::move(run.record);
-  showWorkerProgress();
   showRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {
     QStringList texts;

@@ -5,18 +5,17 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/find_files.h"
 #include "core/rename_files.h"
 #include "ui/background_command.h"
-#include "ui/latest_value.h"
 #include "ui/ui_Unit1.h"
 
 class QLabel;
 class QProgressBar;
 class QShortcut;
-class QTimer;
 
 namespace quelvar::ui {
 
@@ -76,7 +75,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   // those of Rename, and what it leaves to undo replaces the window's record when it ends.
   void StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
                       std::size_t total,
-                      std::function<void(RenameRun&, const std::stop_token&)> work);
+                      std::function<void(RenameRun&, const core::Progress&)> work);
   // Shows Undo Rename once a run has renamed something; enabled while there is something to
   // undo and no command runs.
   void updateUndo();
@@ -94,7 +93,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void fitMenuBarToFont();
   void setUpListBox();
   void setUpStatusBar();
-  void showWorkerProgress();
+  void ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text);
+  BackgroundCommand::OnProgress progressShown();
   void applyLabelFonts();
   void keepOnScreen();
   void showStatusText();
@@ -105,16 +105,12 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   QProgressBar* progress_bar_;
   QLabel* unreadable_label_;  // how many folders the last search could not read, and why
   QShortcut* stop_shortcut_;
-  QTimer* refresh_timer_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
   bool placed_in_frame_ = false;
   core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
-  // Declared before the worker, so that they outlive it: the worker sets them.
-  LatestValue<std::string> worker_status_;
-  LatestValue<std::size_t> worker_count_;
   BackgroundCommand command_;
 };
 

@@ -4,8 +4,16 @@
 #include <utility>
 
 namespace quelvar::ui {
+namespace {
 
-BackgroundCommand::BackgroundCommand(QObject* parent) : QObject(parent) {}
+constexpr int kRefreshMs = 16;  // a frame at 60 Hz
+
+}  // namespace
+
+BackgroundCommand::BackgroundCommand(QObject* parent) : QObject(parent) {
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, &BackgroundCommand::deliverProgress);
+}
 
 BackgroundCommand::~BackgroundCommand() {
   // Stop first, so that a command waiting in AskFromWorker returns; the queued `done` is
@@ -14,16 +22,23 @@ BackgroundCommand::~BackgroundCommand() {
   if (worker_.joinable()) worker_.join();
 }
 
-void BackgroundCommand::start(const QObject* button, Work work, Done done) {
+void BackgroundCommand::start(const QObject* button, Work work, OnProgress on_progress, Done done) {
   if (worker_.joinable()) worker_.join();  // the previous command has returned already
+  count_.Take();                           // nothing of the last run is left to show
+  status_.Take();
+  on_progress_ = std::move(on_progress);
   done_ = std::move(done);
   running_ = true;
   started_by_ = button;
   started_.start();
+  refresh_.start();
   worker_ = std::jthread([this, work = std::move(work)](std::stop_token stop) {
+    core::Progress progress;
+    progress.stop = std::move(stop);
+    progress.report = [this](std::size_t done) { count_.Set(done); };
     std::exception_ptr failure;
     try {
-      work(std::move(stop));
+      work(progress);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -36,6 +51,12 @@ void BackgroundCommand::requestStop() {
   if (running_) worker_.request_stop();
 }
 
+void BackgroundCommand::deliverProgress() {
+  std::optional<std::size_t> count = count_.Take();
+  std::optional<std::string> text = status_.Take();
+  if ((count || text) && on_progress_) on_progress_(count, std::move(text));
+}
+
 bool BackgroundCommand::withinDoubleClickOfStart(const QObject* button) const {
   return button == started_by_ && started_.isValid() &&
          started_.elapsed() < QApplication::doubleClickInterval();
@@ -43,8 +64,10 @@ bool BackgroundCommand::withinDoubleClickOfStart(const QObject* button) const {
 
 void BackgroundCommand::finish(const std::exception_ptr& failure) {
   worker_.join();
+  refresh_.stop();
+  deliverProgress();  // the last of the run, before `done` shows its end
   running_ = false;
-  // `done` may start the next command, which replaces done_.
+  // `done` may start the next command, which replaces done_ and on_progress_.
   const Done done = std::exchange(done_, nullptr);
   done(failure);
 }

@@ -3,25 +3,38 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
+
+#include "core/progress.h"
+#include "ui/latest_value.h"
 
 namespace quelvar::ui {
 
-// The window's worker. The command runs on a std::jthread with a stop token; when it returns (or
-// throws), `done` runs on the thread that owns this object, from its event loop. Destroying the
-// object requests a stop and waits for the command to return.
+// The window's worker, which owns a run: the command runs on a std::jthread with a stop token and
+// a core::Progress; what the command posts (the count it has reached, a status text) reaches
+// `on_progress` on the thread that owns this object, at most once per frame while the command
+// runs and once more before `done`. When the command returns (or throws), `done` runs on that
+// thread, from its event loop. Destroying the object requests a stop and waits for the command
+// to return.
 class BackgroundCommand : public QObject {
   Q_OBJECT
 
  public:
-  using Work = std::function<void(std::stop_token)>;
+  // `progress.stop` is the run's stop token; `progress.report` posts the count.
+  using Work = std::function<void(const core::Progress& progress)>;
+  // What changed since the last call: the newest count and the newest status text, either or both.
+  using OnProgress =
+      std::function<void(std::optional<std::size_t> count, std::optional<std::string> text)>;
   // Gets what escaped the work, or nothing.
   using Done = std::function<void(const std::exception_ptr& failure)>;
 
@@ -32,10 +45,18 @@ class BackgroundCommand : public QObject {
   bool running() const { return running_; }
 
   // Starts `work` on the worker, on a click of `button`; only while not running().
-  void start(const QObject* button, Work work, Done done);
+  void start(const QObject* button, Work work, OnProgress on_progress, Done done);
 
   // Asks the command to stop at its next check.
   void requestStop();
+
+  // From the work, any number of times: only the newest count and text reach `on_progress`.
+  void postCount(std::size_t count) { count_.Set(count); }
+  void postStatus(std::string text) { status_.Set(std::move(text)); }
+
+  // On the owner's thread: hands what the work posted to `on_progress` now, before a dialog that
+  // the work asks for, say.
+  void deliverProgress();
 
   // True within the platform's double-click interval of the click on `button` that started the
   // last command: such a click is the second half of a double click, not a command of its own.
@@ -44,11 +65,16 @@ class BackgroundCommand : public QObject {
  private:
   void finish(const std::exception_ptr& failure);
 
-  std::jthread worker_;
+  // Declared before the worker, so that they outlive it: the worker sets them.
+  LatestValue<std::size_t> count_;
+  LatestValue<std::string> status_;
+  QTimer refresh_;
+  OnProgress on_progress_;
   Done done_;
   QElapsedTimer started_;
   const QObject* started_by_ = nullptr;
   bool running_ = false;
+  std::jthread worker_;
 };
 
 // Asks a question on `context`'s thread from a worker and waits for the answer: `question` runs
