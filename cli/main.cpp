@@ -21,7 +21,6 @@
 
 #include "cli/options.h"
 #include "cli/output.h"
-#include "core/file_system.h"
 #include "core/find_files.h"
 #include "core/messages.h"
 #include "core/rename_files.h"
