@@ -72,10 +72,10 @@ class LatencyProbe {
 void ClickAndWait(quelvar::ui::TForm1& form, const char* button, LatencyProbe* probe = nullptr) {
   QEventLoop loop;
   const auto connection =
-      QObject::connect(&form, &quelvar::ui::TForm1::commandFinished, &loop, &QEventLoop::quit);
+      QObject::connect(&form, &quelvar::ui::TForm1::CommandFinished, &loop, &QEventLoop::quit);
   if (probe != nullptr) probe->Start();
   Control<QPushButton>(form, button)->click();
-  if (form.busy()) loop.exec();
+  if (form.Busy()) loop.exec();
   if (probe != nullptr) probe->Stop();
   QObject::disconnect(connection);
 }
@@ -105,8 +105,8 @@ int BenchFind(const std::string& dir, const std::string& mask, int runs) {
     }));
   }
   std::size_t text = 0;
-  const auto& model = form.listedPaths();
-  for (int row = 0; row < model.rowCount(); ++row) text += model.pathAt(row).size();
+  const auto& model = form.ListedPaths();
+  for (int row = 0; row < model.rowCount(); ++row) text += model.PathAt(row).size();
   const quelvar::core::FindResult result = quelvar::core::FindFiles(dir, mask);
   const double overhead =
       (static_cast<double>(result.paths.MemoryUsed()) - static_cast<double>(text)) /
@@ -129,7 +129,7 @@ int BenchRename(const std::string& dir, int runs) {
   LatencyProbe probe;
   for (int run = 0; run < runs; ++run) {
     ClickAndWait(form, "Button1");
-    const std::size_t count = form.listedPaths().rowCount();
+    const std::size_t count = form.ListedPaths().rowCount();
     window.push_back(Milliseconds([&] { ClickAndWait(form, "Button2", &probe); }));
     const auto wavs = quelvar::core::FindFiles(dir, "*.wav").paths;
     if (wavs.size() != count) {
@@ -143,7 +143,7 @@ int BenchRename(const std::string& dir, int runs) {
     }));
   }
   std::printf("files %d\ncore loop median %.1f ms\nwindow median %.1f ms\nratio %.3f\n",
-              form.listedPaths().rowCount(), Median(core), Median(window),
+              form.ListedPaths().rowCount(), Median(core), Median(window),
               Median(window) / Median(core));
   PrintLatency(probe);
   return 0;

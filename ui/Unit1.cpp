@@ -75,12 +75,12 @@ TForm1::TForm1(QWidget* parent)
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
-  fitMenuBarToFont();
-  setUpListBox();
-  applyLabelFonts();
-  setUpStatusBar();
+  FitMenuBarToFont();
+  SetUpListBox();
+  ApplyLabelFonts();
+  SetUpStatusBar();
   stop_shortcut_->setEnabled(false);  // Esc stops a run; otherwise it does nothing
-  connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::requestStop);
+  connect(stop_shortcut_, &QShortcut::activated, &command_, &BackgroundCommand::RequestStop);
   const auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
   };
@@ -93,7 +93,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::fitMenuBarToFont() {
+void TForm1::FitMenuBarToFont() {
   // The bar is laid out 20 pixels high. A taller menu font (a larger text size on Windows, wine's
   // fonts) would fold File and Help away behind a chevron at that height, so the bar takes the
   // height its font needs and the window grows by as much: the client area keeps its layout.
@@ -102,7 +102,7 @@ void TForm1::fitMenuBarToFont() {
   resize(kClientSize.width(), kClientSize.height() + height);
 }
 
-void TForm1::setUpListBox() {
+void TForm1::SetUpListBox() {
   ListBox1->setModel(paths_);
   ListBox1->setItemDelegate(new PathDelegate(paths_, ListBox1));
   // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
@@ -112,7 +112,7 @@ void TForm1::setUpListBox() {
       "QListView:focus { border: 1px solid palette(highlight); }");
 }
 
-void TForm1::setUpStatusBar() {
+void TForm1::SetUpStatusBar() {
   // A permanent widget keeps its text while menus show their status tips, which showMessage
   // texts would not.
   status_label_->setObjectName("StatusText");
@@ -128,7 +128,7 @@ void TForm1::setUpStatusBar() {
   StatusBar1->addPermanentWidget(unreadable_label_);
 }
 
-void TForm1::showUnreadable(const std::vector<core::UnreadableDirectory>& unreadable) {
+void TForm1::ShowUnreadable(const std::vector<core::UnreadableDirectory>& unreadable) {
   // A search skips the folders it cannot read, but never in silence: their number stands beside
   // the count, the folders and reasons in the tool tip (the first ones; a tip has to fit a screen).
   constexpr std::size_t kMostInToolTip = 25;
@@ -155,33 +155,33 @@ void TForm1::showUnreadable(const std::vector<core::UnreadableDirectory>& unread
   unreadable_label_->setToolTip(PlainToolTip(lines.join('\n')));
 }
 
-void TForm1::setStatusText(const QString& text) {
+void TForm1::SetStatusText(const QString& text) {
   if (text == status_text_) return;
   status_text_ = text;
   // The label takes the text when the event loop next runs, however often it was set meanwhile.
   if (status_pending_) return;
   status_pending_ = true;
-  QMetaObject::invokeMethod(this, &TForm1::showStatusText, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TForm1::ShowStatusText, Qt::QueuedConnection);
 }
 
 void TForm1::ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text) {
-  if (text) setStatusText(FromBytes(*text));
+  if (text) SetStatusText(FromBytes(*text));
   if (count) {
     if (running_ == Running::kFindFiles) {
-      setStatusText(FromBytes(core::SearchingStatusText(*count)));
+      SetStatusText(FromBytes(core::SearchingStatusText(*count)));
     } else {
       progress_bar_->setValue(ClampToInt(*count));
     }
   }
 }
 
-void TForm1::showStatusText() {
+void TForm1::ShowStatusText() {
   status_pending_ = false;
   status_label_->setText(status_text_);
   status_label_->setToolTip(PlainToolTip(status_text_));
 }
 
-void TForm1::applyLabelFonts() {
+void TForm1::ApplyLabelFonts() {
   for (QLabel* caption : {Label1, Label2, Label6}) caption->setFont(LabelFont(true));
   for (QLabel* help : {Label3, Label4, Label5, Label7}) help->setFont(LabelFont(false));
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
@@ -191,7 +191,7 @@ void TForm1::applyLabelFonts() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) QTimer::singleShot(0, this, &TForm1::keepOnScreen);
+  if (!event->spontaneous()) QTimer::singleShot(0, this, &TForm1::KeepOnScreen);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -199,28 +199,28 @@ bool TForm1::event(QEvent* event) {
   // it has done by the time it first activates it; later moves are the user's own.
   if (event->type() == QEvent::WindowActivate && !placed_in_frame_) {
     placed_in_frame_ = true;
-    QTimer::singleShot(0, this, &TForm1::keepOnScreen);
+    QTimer::singleShot(0, this, &TForm1::KeepOnScreen);
   }
   return QMainWindow::event(event);
 }
 
-void TForm1::keepOnScreen() {
+void TForm1::KeepOnScreen() {
   const QRect frame = frameGeometry();
   const QPoint fitted = FitOnScreen(frame, screen()->availableGeometry());
   if (fitted != frame.topLeft()) move(fitted);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!command_.running()) {
+  if (!command_.IsRunning()) {
     QMainWindow::closeEvent(event);
     return;
   }
   close_when_done_ = true;
-  command_.requestStop();
+  command_.RequestStop();
   event->ignore();
 }
 
-void TForm1::showRunning(Running running, std::size_t total) {
+void TForm1::ShowRunning(Running running, std::size_t total) {
   running_ = running;
   const bool idle = running == Running::kNothing;
   Button1->setText(running == Running::kFindFiles ? tr("Stop") : tr("Find files"));
@@ -230,8 +230,8 @@ void TForm1::showRunning(Running running, std::size_t total) {
   for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
     field->setReadOnly(!idle);
   }
-  DirectoryEdit1->browseButton()->setEnabled(idle);
-  updateUndo();
+  DirectoryEdit1->BrowseButton()->setEnabled(idle);
+  UpdateUndo();
   stop_shortcut_->setEnabled(!idle);
   // A busy bar while searching (maximum 0), k of n while renaming.
   progress_bar_->setRange(0, ClampToInt(total));
@@ -240,76 +240,77 @@ void TForm1::showRunning(Running running, std::size_t total) {
   progress_bar_->setVisible(!idle);
 }
 
-void TForm1::endCommand() {
-  emit commandFinished();
+void TForm1::EndCommand() {
+  emit CommandFinished();
   if (close_when_done_) close();
 }
 
-bool TForm1::clickStopsOrIsIgnored(const QObject* button) {
-  if (command_.withinDoubleClickOfStart(button)) return true;  // the second half of a double click
-  if (!command_.running()) return false;
-  command_.requestStop();
+bool TForm1::ClickStopsOrIsIgnored(const QObject* button) {
+  if (command_.WithinDoubleClickOfStart(button)) return true;  // the second half of a double click
+  if (!command_.IsRunning()) return false;
+  command_.RequestStop();
   return true;
 }
 
 void TForm1::Button1Click() {
-  if (!clickStopsOrIsIgnored(Button1)) FindFiles();
+  if (!ClickStopsOrIsIgnored(Button1)) StartFindFiles();
 }
 
-void TForm1::FindFiles() {
+void TForm1::StartFindFiles() {
   auto run = std::make_shared<FindRun>();
   run->mask = ToBytes(EditFileMask->text());
   run->directory = ToBytes(DirectoryEdit1->text());
   run->status_before = status_text_;
-  DirectoryEdit1->clearProblem();
-  showUnreadable({});
-  showRunning(Running::kFindFiles);
-  setStatusText(FromBytes(core::SearchingStatusText(0)));
-  command_.start(
-      Button1,
-      [run](const core::Progress& progress) {
-        run->result = core::FindFiles(run->directory, run->mask, progress);
-      },
-      progressShown(),
+  DirectoryEdit1->ClearProblem();
+  ShowUnreadable({});
+  ShowRunning(Running::kFindFiles);
+  SetStatusText(FromBytes(core::SearchingStatusText(0)));
+  command_.Start(
+      Button1, [run](const core::Progress& progress) { CollectFiles(*run, progress); },
+      ProgressShown(),
       [this, run](const std::exception_ptr& failure) { FinishFindFiles(*run, failure); });
 }
 
-BackgroundCommand::OnProgress TForm1::progressShown() {
+void TForm1::CollectFiles(FindRun& run, const core::Progress& progress) {
+  run.result = core::FindFiles(run.directory, run.mask, progress);
+}
+
+BackgroundCommand::OnProgress TForm1::ProgressShown() {
   return [this](std::optional<std::size_t> count, std::optional<std::string> text) {
     ShowProgress(count, std::move(text));
   };
 }
 
 void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
-  showRunning(Running::kNothing);
+  ShowRunning(Running::kNothing);
   if (failure) {
     // The walk's list is freed; the list box and the status keep what they had.
-    setStatusText(run.status_before);
+    SetStatusText(run.status_before);
     ReportFailure(failure);
   } else {
     const std::size_t count = run.result.paths.size();
     const bool stopped = run.result.end == core::RunEnd::kStopped;
-    paths_->replaceAll(std::move(run.result.paths));
+    paths_->ReplaceAll(std::move(run.result.paths));
     // The first row is current, so the focused list shows where the arrow keys start.
     if (count > 0) {
       ListBox1->selectionModel()->setCurrentIndex(paths_->index(0), QItemSelectionModel::NoUpdate);
     }
-    setStatusText(
+    SetStatusText(
         FromBytes(stopped ? core::StoppedSearchStatusText(count) : core::FilesStatusText(count)));
     if (run.result.start_error) {
-      DirectoryEdit1->showProblem(FromBytes(run.result.start_error.message()));
+      DirectoryEdit1->ShowProblem(FromBytes(run.result.start_error.message()));
     }
-    showUnreadable(run.result.unreadable);
+    ShowUnreadable(run.result.unreadable);
   }
-  endCommand();
+  EndCommand();
 }
 
 void TForm1::Button2Click() {
-  if (!clickStopsOrIsIgnored(Button2)) RenameListedFiles();
+  if (!ClickStopsOrIsIgnored(Button2)) RenameListedFiles();
 }
 
 void TForm1::RenameListedFiles() {
-  const core::FileList& list = paths_->paths();
+  const core::FileList& list = paths_->Paths();
   if (list.empty()) return;  // nothing to do, nothing shown
   // The field is read-only while the run lasts, so the text taken at its start is what every
   // read of the field gives.
@@ -326,7 +327,7 @@ void TForm1::RenameListedFiles() {
 }
 
 void TForm1::MenuItemUndoClick() {
-  if (command_.running() || undo_record_.empty()) return;
+  if (command_.IsRunning() || undo_record_.empty()) return;
   auto run = std::make_shared<RenameRun>();
   run->record = std::move(undo_record_);
   undo_record_ = core::RenameRecord();
@@ -344,15 +345,15 @@ void TForm1::MenuItemUndoClick() {
 void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
                             std::size_t total,
                             std::function<void(RenameRun&, const core::Progress&)> work) {
-  showRunning(Running::kRename, total);
-  command_.start(
+  ShowRunning(Running::kRename, total);
+  command_.Start(
       trigger,
       [run, work = std::move(work)](const core::Progress& progress) { work(*run, progress); },
-      progressShown(),
+      ProgressShown(),
       [this, run](const std::exception_ptr& failure) { FinishRename(*run, failure); });
 }
 
-void TForm1::updateUndo() {
+void TForm1::UpdateUndo() {
   if (!undo_record_.empty()) MenuItemUndo->setVisible(true);
   MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_record_.empty());
 }
@@ -362,7 +363,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   std::string text = core::RenameReportText(report);
   ++run.reported;
   if (report.outcome == core::RenameOutcome::kRenamed) {
-    command_.postStatus(std::move(text));
+    command_.PostStatus(std::move(text));
     return core::AfterReport::kGoOn;
   }
   if (run.hide_failures) {
@@ -371,12 +372,12 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
   }
   const FailureKind kind = report.outcome == core::RenameOutcome::kNotFound ? FailureKind::kNotFound
                                                                             : FailureKind::kRefused;
-  command_.postCount(run.reported);  // the bar stands at this file while its box is open
+  command_.PostCount(run.reported);  // the bar stands at this file while its box is open
   const auto choice = AskFromWorker<FailureChoice>(
       this, stop,
       [this, kind, text = FromBytes(text)] {
-        command_.deliverProgress();  // the success before this failure is on screen meanwhile
-        showStatusText();
+        command_.DeliverProgress();  // the success before this failure is on screen meanwhile
+        ShowStatusText();
         return ShowRunFailure(this, kind, text);
       },
       FailureChoice{.stop_renaming = true, .hide_the_rest = false});
@@ -386,7 +387,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   undo_record_ = std::move(run.record);
-  showRunning(Running::kNothing);
+  ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {
     QStringList texts;
     texts.reserve(ClampToInt(run.hidden_failures.size()));
@@ -394,7 +395,7 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
     ShowCollectedFailures(this, texts);
   }
   if (failure) ReportFailure(failure);
-  endCommand();
+  EndCommand();
 }
 
 void TForm1::MenuItem2Click() { close(); }

@@ -35,18 +35,18 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   ~TForm1() override;
 
   // The one text of the status bar. A new text is painted when the event loop next runs.
-  QString statusText() const { return status_text_; }
-  void setStatusText(const QString& text);
+  QString StatusText() const { return status_text_; }
+  void SetStatusText(const QString& text);
 
   // The list box's model, for reading the listed paths' exact bytes.
-  const PathListModel& listedPaths() const { return *paths_; }
+  const PathListModel& ListedPaths() const { return *paths_; }
 
   // True while Find files or Rename runs.
-  bool busy() const { return command_.running(); }
+  bool Busy() const { return command_.IsRunning(); }
 
  signals:
   // A Find files or Rename run has ended and the window is ready for the next command.
-  void commandFinished();
+  void CommandFinished();
 
  protected:
   // Closing during a run stops the run (after the file under way) and closes when it has ended.
@@ -68,8 +68,12 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 
   // True when a click on a command button is no new command: a Stop while a command runs, or
   // nothing when it is the second half of the double click that started the last one.
-  bool clickStopsOrIsIgnored(const QObject* button);
-  void FindFiles();
+  bool ClickStopsOrIsIgnored(const QObject* button);
+  // Find files: reads the fields and starts the search on the worker.
+  void StartFindFiles();
+  // Runs on the worker: the search uses nothing of the window but the inputs its run took.
+  static void CollectFiles(FindRun& run, const core::Progress& progress);
+  // Rename: renames the listed files on the worker, reporting every outcome.
   void RenameListedFiles();
   // Runs `work` as a Rename-like command over `total` files: its reports, progress and Stop are
   // those of Rename, and what it leaves to undo replaces the window's record when it ends.
@@ -78,7 +82,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
                       std::function<void(RenameRun&, const core::Progress&)> work);
   // Shows Undo Rename once a run has renamed something; enabled while there is something to
   // undo and no command runs.
-  void updateUndo();
+  void UpdateUndo();
   // Runs on the worker: shows a Rename run's report, or asks the window to, and tells the run
   // whether to go on.
   core::AfterReport ReportFromWorker(RenameRun& run, const core::RenameReport& report,
@@ -87,18 +91,18 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void FinishRename(RenameRun& run, const std::exception_ptr& failure);
 
   enum class Running { kNothing, kFindFiles, kRename };
-  void showRunning(Running running, std::size_t total = 0);
-  void endCommand();
+  void ShowRunning(Running running, std::size_t total = 0);
+  void EndCommand();
 
-  void fitMenuBarToFont();
-  void setUpListBox();
-  void setUpStatusBar();
+  void FitMenuBarToFont();
+  void SetUpListBox();
+  void SetUpStatusBar();
   void ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text);
-  BackgroundCommand::OnProgress progressShown();
-  void applyLabelFonts();
-  void keepOnScreen();
-  void showStatusText();
-  void showUnreadable(const std::vector<core::UnreadableDirectory>& unreadable);
+  BackgroundCommand::OnProgress ProgressShown();
+  void ApplyLabelFonts();
+  void KeepOnScreen();
+  void ShowStatusText();
+  void ShowUnreadable(const std::vector<core::UnreadableDirectory>& unreadable);
 
   PathListModel* paths_;
   StatusLabel* status_label_;

@@ -12,7 +12,7 @@ constexpr int kRefreshMs = 16;  // a frame at 60 Hz
 
 BackgroundCommand::BackgroundCommand(QObject* parent) : QObject(parent) {
   refresh_.setInterval(kRefreshMs);
-  connect(&refresh_, &QTimer::timeout, this, &BackgroundCommand::deliverProgress);
+  connect(&refresh_, &QTimer::timeout, this, &BackgroundCommand::DeliverProgress);
 }
 
 BackgroundCommand::~BackgroundCommand() {
@@ -22,7 +22,7 @@ BackgroundCommand::~BackgroundCommand() {
   if (worker_.joinable()) worker_.join();
 }
 
-void BackgroundCommand::start(const QObject* button, Work work, OnProgress on_progress, Done done) {
+void BackgroundCommand::Start(const QObject* button, Work work, OnProgress on_progress, Done done) {
   if (worker_.joinable()) worker_.join();  // the previous command has returned already
   count_.Take();                           // nothing of the last run is left to show
   status_.Take();
@@ -43,29 +43,29 @@ void BackgroundCommand::start(const QObject* button, Work work, OnProgress on_pr
       failure = std::current_exception();
     }
     QMetaObject::invokeMethod(
-        this, [this, failure] { finish(failure); }, Qt::QueuedConnection);
+        this, [this, failure] { Finish(failure); }, Qt::QueuedConnection);
   });
 }
 
-void BackgroundCommand::requestStop() {
+void BackgroundCommand::RequestStop() {
   if (running_) worker_.request_stop();
 }
 
-void BackgroundCommand::deliverProgress() {
+void BackgroundCommand::DeliverProgress() {
   std::optional<std::size_t> count = count_.Take();
   std::optional<std::string> text = status_.Take();
   if ((count || text) && on_progress_) on_progress_(count, std::move(text));
 }
 
-bool BackgroundCommand::withinDoubleClickOfStart(const QObject* button) const {
+bool BackgroundCommand::WithinDoubleClickOfStart(const QObject* button) const {
   return button == started_by_ && started_.isValid() &&
          started_.elapsed() < QApplication::doubleClickInterval();
 }
 
-void BackgroundCommand::finish(const std::exception_ptr& failure) {
+void BackgroundCommand::Finish(const std::exception_ptr& failure) {
   worker_.join();
   refresh_.stop();
-  deliverProgress();  // the last of the run, before `done` shows its end
+  DeliverProgress();  // the last of the run, before `done` shows its end
   running_ = false;
   // `done` may start the next command, which replaces done_ and on_progress_.
   const Done done = std::exchange(done_, nullptr);

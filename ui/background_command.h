@@ -41,29 +41,29 @@ class BackgroundCommand : public QObject {
   explicit BackgroundCommand(QObject* parent = nullptr);
   ~BackgroundCommand() override;
 
-  // True from start() until `done` has run.
-  bool running() const { return running_; }
+  // True from Start() until `done` has run.
+  bool IsRunning() const { return running_; }
 
-  // Starts `work` on the worker, on a click of `button`; only while not running().
-  void start(const QObject* button, Work work, OnProgress on_progress, Done done);
+  // Starts `work` on the worker, on a click of `button`; only while not IsRunning().
+  void Start(const QObject* button, Work work, OnProgress on_progress, Done done);
 
   // Asks the command to stop at its next check.
-  void requestStop();
+  void RequestStop();
 
   // From the work, any number of times: only the newest count and text reach `on_progress`.
-  void postCount(std::size_t count) { count_.Set(count); }
-  void postStatus(std::string text) { status_.Set(std::move(text)); }
+  void PostCount(std::size_t count) { count_.Set(count); }
+  void PostStatus(std::string text) { status_.Set(std::move(text)); }
 
   // On the owner's thread: hands what the work posted to `on_progress` now, before a dialog that
   // the work asks for, say.
-  void deliverProgress();
+  void DeliverProgress();
 
   // True within the platform's double-click interval of the click on `button` that started the
   // last command: such a click is the second half of a double click, not a command of its own.
-  bool withinDoubleClickOfStart(const QObject* button) const;
+  bool WithinDoubleClickOfStart(const QObject* button) const;
 
  private:
-  void finish(const std::exception_ptr& failure);
+  void Finish(const std::exception_ptr& failure);
 
   // Declared before the worker, so that they outlive it: the worker sets them.
   LatestValue<std::size_t> count_;

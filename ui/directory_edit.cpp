@@ -26,7 +26,7 @@ QString WithoutTrailingDelimiter(QString folder) {
 
 DirectoryEdit::DirectoryEdit(QWidget* parent)
     : QLineEdit(parent), button_(new QToolButton(parent)) {
-  const auto browse_guarded = [this] { RunHandler([this] { browse(); }); };
+  const auto browse_guarded = [this] { RunHandler([this] { Browse(); }); };
   button_->setObjectName("DirectoryEdit1Button");
   button_->setText("...");
   button_->setFocusPolicy(Qt::NoFocus);  // out of the tab order: Alt+Down in the field opens it
@@ -39,11 +39,11 @@ DirectoryEdit::DirectoryEdit(QWidget* parent)
   auto* open = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), this);
   open->setContext(Qt::WidgetShortcut);
   connect(open, &QShortcut::activated, this, browse_guarded);
-  connect(this, &QLineEdit::textChanged, this, &DirectoryEdit::clearProblem);
-  placeButton();
+  connect(this, &QLineEdit::textChanged, this, &DirectoryEdit::ClearProblem);
+  PlaceButton();
 }
 
-void DirectoryEdit::showProblem(const QString& reason) {
+void DirectoryEdit::ShowProblem(const QString& reason) {
   if (problem_ == nullptr) {
     problem_ =
         addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
@@ -53,33 +53,33 @@ void DirectoryEdit::showProblem(const QString& reason) {
   problem_->setText(reason);  // what assistive technology reads
 }
 
-void DirectoryEdit::clearProblem() {
+void DirectoryEdit::ClearProblem() {
   delete problem_;  // removes it from the field
   problem_ = nullptr;
 }
 
-QString DirectoryEdit::startFolder() const { return WithoutTrailingDelimiter(text()); }
+QString DirectoryEdit::StartFolder() const { return WithoutTrailingDelimiter(text()); }
 
-void DirectoryEdit::browse() {
+void DirectoryEdit::Browse() {
   if (isReadOnly()) return;  // a command is running on the field's directory
   QString chosen =
-      QFileDialog::getExistingDirectory(this, QString(), startFolder(), QFileDialog::ShowDirsOnly);
+      QFileDialog::getExistingDirectory(this, QString(), StartFolder(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return;  // Cancel
   setText(WithoutTrailingDelimiter(QDir::toNativeSeparators(chosen)));
 }
 
-void DirectoryEdit::placeButton() {
+void DirectoryEdit::PlaceButton() {
   button_->setGeometry(geometry().right() + 1, geometry().top(), kButtonSize, kButtonSize);
 }
 
 void DirectoryEdit::moveEvent(QMoveEvent* event) {
   QLineEdit::moveEvent(event);
-  placeButton();
+  PlaceButton();
 }
 
 void DirectoryEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  placeButton();
+  PlaceButton();
 }
 
 void DirectoryEdit::showEvent(QShowEvent* event) {

@@ -17,23 +17,23 @@ class DirectoryEdit : public QLineEdit {
  public:
   explicit DirectoryEdit(QWidget* parent = nullptr);
 
-  QToolButton* browseButton() const { return button_; }
+  QToolButton* BrowseButton() const { return button_; }
 
   // Shows a warning icon inside the field whose tool tip is `reason` (why the last search could
   // not read the directory); it goes when the text changes.
-  void showProblem(const QString& reason);
-  void clearProblem();
+  void ShowProblem(const QString& reason);
+  void ClearProblem();
   // The warning icon, or nullptr when none is shown.
-  QAction* problem() const { return problem_; }
+  QAction* Problem() const { return problem_; }
 
   // The folder the browser starts in: the text with one trailing delimiter removed, unless the
   // text is the root on its own.
-  QString startFolder() const;
+  QString StartFolder() const;
 
  public slots:
   // Opens the folder browser, unless the field is read-only; OK writes the chosen folder's path (no
   // trailing delimiter except for the root), Cancel leaves the text as it was.
-  void browse();
+  void Browse();
 
  protected:
   void moveEvent(QMoveEvent* event) override;
@@ -42,7 +42,7 @@ class DirectoryEdit : public QLineEdit {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void placeButton();
+  void PlaceButton();
 
   QToolButton* button_;
   QAction* problem_ = nullptr;

@@ -11,7 +11,7 @@ PathDelegate::PathDelegate(const PathListModel* model, QObject* parent)
 
 QSize PathDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (!row_size_.isValid()) {
-    const QModelIndex longest = model_->longestRow();
+    const QModelIndex longest = model_->LongestRow();
     row_size_ = QStyledItemDelegate::sizeHint(option, longest.isValid() ? longest : index);
   }
   return row_size_;

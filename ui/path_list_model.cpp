@@ -7,7 +7,7 @@
 
 namespace quelvar::ui {
 
-void PathListModel::replaceAll(core::FileList paths) {
+void PathListModel::ReplaceAll(core::FileList paths) {
   beginResetModel();
   paths_ = std::move(paths);
   endResetModel();
@@ -22,12 +22,12 @@ int PathListModel::rowCount(const QModelIndex& parent) const {
 QVariant PathListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-  const std::string_view path = pathAt(index.row());
+  const std::string_view path = PathAt(index.row());
   const QString text = FromBytes(path);
   return role == Qt::ToolTipRole ? PlainToolTip(text) : text;
 }
 
-QModelIndex PathListModel::longestRow() const {
+QModelIndex PathListModel::LongestRow() const {
   return paths_.empty() ? QModelIndex() : index(static_cast<int>(paths_.LongestEntry()));
 }
 

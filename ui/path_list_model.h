@@ -19,16 +19,16 @@ class PathListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   // Replaces all entries by those of `paths`, in order; an empty list empties the model.
-  void replaceAll(core::FileList paths);
+  void ReplaceAll(core::FileList paths);
 
   // Every entry, as the last search listed it.
-  const core::FileList& paths() const { return paths_; }
+  const core::FileList& Paths() const { return paths_; }
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
-  std::string_view pathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
+  std::string_view PathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
 
   // The row of the longest path by byte count, or an invalid index when the list is empty.
-  QModelIndex longestRow() const;
+  QModelIndex LongestRow() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

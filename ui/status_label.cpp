@@ -10,7 +10,7 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QString StatusLabel::shownText() const {
+QString StatusLabel::ShownText() const {
   // A newline in a file name is shown as a space, to keep the text on its one line.
   QString line = text();
   line.replace('\n', ' ');
@@ -28,7 +28,7 @@ QSize StatusLabel::minimumSizeHint() const { return sizeHint(); }
 void StatusLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, palette(),
-                        isEnabled(), shownText(), foregroundRole());
+                        isEnabled(), ShownText(), foregroundRole());
 }
 
 }  // namespace quelvar::ui

@@ -16,7 +16,7 @@ class StatusLabel : public QLabel {
   explicit StatusLabel(QWidget* parent = nullptr);
 
   // What the label paints: text() elided to the label's width.
-  QString shownText() const;
+  QString ShownText() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

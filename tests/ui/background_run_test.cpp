@@ -40,10 +40,10 @@ class Watcher {
   Watcher(TForm1& form, QWidget* must_stay_disabled) {
     QObject::connect(&timer_, &QTimer::timeout, [&form, must_stay_disabled, this] {
       ++ticks_;
-      if (statuses_.isEmpty() || statuses_.back() != form.statusText()) {
-        statuses_ << form.statusText();
+      if (statuses_.isEmpty() || statuses_.back() != form.StatusText()) {
+        statuses_ << form.StatusText();
       }
-      if (form.busy() && must_stay_disabled->isEnabled()) enabled_while_busy_ = true;
+      if (form.Busy() && must_stay_disabled->isEnabled()) enabled_while_busy_ = true;
     });
     timer_.start(10);
   }
@@ -77,9 +77,9 @@ class BackgroundRunTest : public QObject {
   }
   QStringList Listed() {
     QStringList out;
-    const auto& model = form_->listedPaths();
+    const auto& model = form_->ListedPaths();
     for (int row = 0; row < model.rowCount(); ++row) {
-      out << QString::fromStdString(std::string(model.pathAt(row)));
+      out << QString::fromStdString(std::string(model.PathAt(row)));
     }
     return out;
   }
@@ -134,30 +134,30 @@ class BackgroundRunTest : public QObject {
     Watcher watcher(*form_, Control<QPushButton>("Button2"));
 
     Click("Button1");
-    QVERIFY(form_->busy());
+    QVERIFY(form_->Busy());
     QCOMPARE(Control<QPushButton>("Button1")->text(), QString("Stop"));
     QVERIFY(!Control<QPushButton>("Button2")->isEnabled());
     for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
       QVERIFY(Control<QLineEdit>(field)->isReadOnly());
     }
-    QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->browseButton()->isEnabled());
+    QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->BrowseButton()->isEnabled());
     QVERIFY(Control<QProgressBar>("Progress")->isVisible());
     QCOMPARE(Control<QProgressBar>("Progress")->maximum(), 0);  // busy, no end known
     // The live count grows while the walk runs.
-    QTRY_VERIFY(SearchingCount(form_->statusText()) >= 4);
+    QTRY_VERIFY(SearchingCount(form_->StatusText()) >= 4);
     WaitOutTheDoubleClick();
-    const int before_stop = SearchingCount(form_->statusText());
+    const int before_stop = SearchingCount(form_->StatusText());
     QElapsedTimer stopping;
     stopping.start();
     Click("Button1");
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     qInfo("the walk ended %lld ms after Stop", stopping.elapsed());
 
     const QStringList listed = Listed();
     QVERIFY2(listed.size() >= before_stop && listed.size() < full.size(),
              qPrintable(QString::number(listed.size())));
     QCOMPARE(listed, full.mid(0, listed.size()));  // a prefix, in the same order
-    QCOMPARE(form_->statusText(), QString("%1 files (search stopped)").arg(listed.size()));
+    QCOMPARE(form_->StatusText(), QString("%1 files (search stopped)").arg(listed.size()));
     QVERIFY(!watcher.enabledWhileBusy());
     QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
     int grew = 0;
@@ -168,13 +168,13 @@ class BackgroundRunTest : public QObject {
     // Esc in the window stops the next search, which replaces the list.
     Control<QLineEdit>("EditFileMask")->setText("b.mp3");
     Click("Button1");
-    QTRY_VERIFY(SearchingCount(form_->statusText()) >= 2);
+    QTRY_VERIFY(SearchingCount(form_->StatusText()) >= 2);
     QTest::keyClick(form_.get(), Qt::Key_Escape);
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     const QStringList second = Listed();
     QVERIFY(!second.isEmpty() && second.size() < 60);
     for (const QString& path : second) QVERIFY2(path.endsWith("/b.mp3"), qPrintable(path));
-    QCOMPARE(form_->statusText(), QString("%1 files (search stopped)").arg(second.size()));
+    QCOMPARE(form_->StatusText(), QString("%1 files (search stopped)").arg(second.size()));
   }
 
   void renameRunsBesideTheWindowAndStopsAfterTheFileUnderWay() {
@@ -184,7 +184,7 @@ class BackgroundRunTest : public QObject {
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     const QStringList listed = Listed();
     QCOMPARE(listed.size(), 40);
     WaitOutTheDoubleClick();
@@ -197,10 +197,10 @@ class BackgroundRunTest : public QObject {
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->maximum(), 40);
     QTRY_VERIFY(progress->value() >= 1);
-    QTRY_VERIFY(form_->statusText().endsWith(" renamed OK"));
+    QTRY_VERIFY(form_->StatusText().endsWith(" renamed OK"));
     WaitOutTheDoubleClick();
     Click("Button2");
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
 
     // Exactly the first k listed files carry the new name, the status names the k-th, and
     // every later file is untouched.
@@ -218,7 +218,7 @@ class BackgroundRunTest : public QObject {
       expected[i < renamed ? name.substr(0, name.size() - 4) + ".wav" : name] = content;
     }
     QCOMPARE(tree, expected);
-    QCOMPARE(form_->statusText(), listed[renamed - 1].chopped(4) + ".wav renamed OK");
+    QCOMPARE(form_->StatusText(), listed[renamed - 1].chopped(4) + ".wav renamed OK");
     QVERIFY(!watcher.enabledWhileBusy());
     QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
     VerifyIdleLook();
@@ -231,14 +231,14 @@ class BackgroundRunTest : public QObject {
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     WaitOutTheDoubleClick();
     Click("Button2");
-    QTRY_VERIFY(form_->statusText().endsWith(" renamed OK"));
+    QTRY_VERIFY(form_->StatusText().endsWith(" renamed OK"));
     QVERIFY(!form_->close());  // not yet: the run stops first
     QVERIFY(form_->isVisible());
     QTRY_VERIFY(!form_->isVisible());
-    QVERIFY(!form_->busy());
+    QVERIFY(!form_->Busy());
     int wavs = 0;
     for (const auto& [name, content] : ReadTree(tmp.path())) wavs += name.ends_with(".wav") ? 1 : 0;
     QVERIFY2(wavs > 0 && wavs < 40, qPrintable(QString::number(wavs)));

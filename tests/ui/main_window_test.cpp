@@ -102,7 +102,7 @@ class MainWindowTest : public QObject {
     }
     Click(button);
     last_command_.start();  // after the click, so no later than the command's own start
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
   }
   QStringList Listed() { return quelvar::test::ListedRows(form_.get()); }
 
@@ -132,7 +132,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QLineEdit>("EditNewExt")->text(), QString(".wav"));
     QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), QString());
     QCOMPARE(Control<QListView>("ListBox1")->model()->rowCount(), 0);
-    QCOMPARE(form_->statusText(), QString());
+    QCOMPARE(form_->StatusText(), QString());
   }
 
   // A menu font too tall for the laid-out 20 pixels (a larger text size on Windows) makes the
@@ -279,7 +279,7 @@ class MainWindowTest : public QObject {
     Control<QLineEdit>("EditFileMask")->setFocus();
     QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Return);
     QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Escape);
-    QCOMPARE(form_->statusText(), QString());  // Find files did not run
+    QCOMPARE(form_->StatusText(), QString());  // Find files did not run
     QVERIFY(!Control<QPushButton>("Button1")->isDefault());
     QVERIFY(!Control<QPushButton>("Button2")->isDefault());
   }
@@ -308,23 +308,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(Listed(), (QStringList{QString::fromStdString(tmp / "a.mp3"),
                                     QString::fromStdString(tmp / "X/b.MP3"),
                                     QString::fromStdString(tmp / "X/Y/c.mp3")}));
-    QCOMPARE(form_->statusText(), QString("3 files"));
+    QCOMPARE(form_->StatusText(), QString("3 files"));
     QTRY_COMPARE(StatusBarLabelText(), QString("3 files"));
     // A second search replaces the list and the count.
     Control<QLineEdit>("EditFileMask")->setText("*.txt");
     RunCommand("Button1");
     QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp / "X/notes.txt")});
-    QCOMPARE(form_->statusText(), QString("1 files"));
+    QCOMPARE(form_->StatusText(), QString("1 files"));
     SetDirectory(tmp / "missing");
     RunCommand("Button1");
     QCOMPARE(Listed(), QStringList());
-    QCOMPARE(form_->statusText(), QString("0 files"));
+    QCOMPARE(form_->StatusText(), QString("0 files"));
   }
 
   void findFilesWithAnEmptyDirectorySearchesNothing() {
     RunCommand("Button1");
     QCOMPARE(Listed(), QStringList());
-    QCOMPARE(form_->statusText(), QString("0 files"));
+    QCOMPARE(form_->StatusText(), QString("0 files"));
   }
 
   void renameReportsEveryOutcomeThroughTheRealDialogs() {
@@ -333,7 +333,7 @@ class MainWindowTest : public QObject {
     SetDirectory(tmp.path());
     Control<QLineEdit>("EditFileMask")->setText("*.mp?");
     RunCommand("Button1");
-    QCOMPARE(form_->statusText(), QString("3 files"));
+    QCOMPARE(form_->StatusText(), QString("3 files"));
     const QStringList listed = Listed();
     QCOMPARE(listed.size(), 3);
     QCOMPARE(listed[2], QString::fromStdString(tmp / "sub/gone.mp3"));
@@ -364,7 +364,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(missing.format, Qt::PlainText);
     QCOMPARE(missing.check_box, QString("&Do not show again during this run"));
     QCOMPARE(missing.other_buttons, QStringList{"&Stop renaming"});
-    QCOMPARE(form_->statusText(), wav + " renamed OK");
+    QCOMPARE(form_->StatusText(), wav + " renamed OK");
     QTRY_COMPARE(StatusBarLabelText(), wav + " renamed OK");
     const std::map<std::string, std::string> expected =
         mp3_first ? std::map<std::string, std::string>{{"song.mp4", "file:4"},
@@ -400,7 +400,7 @@ class MainWindowTest : public QObject {
     list->setFocus();
     DialogAnswerer no_dialog;
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
     QVERIFY(no_dialog.seen().empty());
     QCOMPARE(ReadTree(tmp.path()), before);
     QString first_renamed;
@@ -410,7 +410,7 @@ class MainWindowTest : public QObject {
         break;
       }
     }
-    QCOMPARE(form_->statusText(), first_renamed + " renamed OK");
+    QCOMPARE(form_->StatusText(), first_renamed + " renamed OK");
     QVERIFY(undo->isVisible());
     QVERIFY(!undo->isEnabled());  // nothing left to undo
     QCOMPARE(Listed(), listed);
@@ -425,7 +425,7 @@ class MainWindowTest : public QObject {
     quelvar::test::WriteFile(tmp / "a.mp3", "made since");
     DialogAnswerer answerer;
     Control<QAction>("MenuItemUndo")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
     QCOMPARE(answerer.seen()[0].text, QString::fromStdString(tmp / "a.mp3") +
@@ -438,7 +438,7 @@ class MainWindowTest : public QObject {
     RunCommand("Button1");
     RunCommand("Button2");
     Control<QAction>("MenuItemUndo")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
     QCOMPARE(ReadTree(tmp.path()),
              (std::map<std::string, std::string>{
                  {"a.mp3", "file:made since"}, {"a.wav", "file:A"}, {"z.ogg", "file:Z"}}));
@@ -446,10 +446,10 @@ class MainWindowTest : public QObject {
   }
 
   void renameOfAnEmptyListDoesNothing() {
-    form_->setStatusText("before");
+    form_->SetStatusText("before");
     DialogAnswerer answerer;
     RunCommand("Button2");
-    QCOMPARE(form_->statusText(), QString("before"));
+    QCOMPARE(form_->StatusText(), QString("before"));
     QVERIFY(answerer.seen().empty());
   }
 
@@ -541,9 +541,9 @@ class MainWindowTest : public QObject {
     DialogAnswerer answerer;
     QTest::qWait(QApplication::doubleClickInterval() + 1);
     QTest::mouseDClick(Control<QPushButton>("Button2"), Qt::LeftButton);
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);  // still within it
-    QTRY_VERIFY(!form_->busy());
+    QTRY_VERIFY(!form_->Busy());
     QTest::qWait(50);
     QVERIFY(answerer.seen().empty());  // a second run would report both files not found
     QCOMPARE(ReadTree(tmp.path()),
@@ -559,7 +559,7 @@ class MainWindowTest : public QObject {
     SetDirectory(tmp.path());
     RunCommand("Button1");
     QCOMPARE(Listed(), QStringList{QString::fromStdString(tmp.path()) + "/caf\uFFFD.mp3"});
-    QCOMPARE(form_->listedPaths().pathAt(0), tmp / "caf\xe9.mp3");
+    QCOMPARE(form_->ListedPaths().PathAt(0), tmp / "caf\xe9.mp3");
     DialogAnswerer answerer;
     RunCommand("Button2");
     QVERIFY(answerer.seen().empty());
@@ -567,14 +567,14 @@ class MainWindowTest : public QObject {
   }
 
   void aboutShowsTheDeveloperInAPlainMessageBox() {
-    form_->setStatusText("unchanged");
+    form_->SetStatusText("unchanged");
     DialogAnswerer answerer;
     Control<QAction>("MenuItem4")->trigger();
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     QCOMPARE(answerer.seen()[0].text, QString("Developed by Torvance."));
     QCOMPARE(answerer.seen()[0].icon, QMessageBox::NoIcon);
     QCOMPARE(answerer.seen()[0].title, QApplication::applicationName());
-    QCOMPARE(form_->statusText(), QString("unchanged"));
+    QCOMPARE(form_->StatusText(), QString("unchanged"));
   }
 
   void exitAndTheCloseBoxCloseTheWindow() {
@@ -587,18 +587,18 @@ class MainWindowTest : public QObject {
   }
 
   void statusTextSurvivesHoveringTheMenu() {
-    form_->setStatusText("12 files");
+    form_->SetStatusText("12 files");
     QTRY_COMPARE(StatusBarLabelText(), QString("12 files"));
     auto* menu = Control<QMenu>("MenuItem1");
     menu->popup(form_->mapToGlobal(QPoint(0, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseMove(menu, menu->actionGeometry(Control<QAction>("MenuItem2")).center());
     QTRY_COMPARE(menu->activeAction(), Control<QAction>("MenuItem2"));
-    QCOMPARE(form_->statusText(), QString("12 files"));
+    QCOMPARE(form_->StatusText(), QString("12 files"));
     QCOMPARE(StatusBarLabelText(), QString("12 files"));
     QVERIFY(form_->findChild<QLabel*>("StatusText")->isVisible());
     menu->close();
-    QCOMPARE(form_->statusText(), QString("12 files"));
+    QCOMPARE(form_->StatusText(), QString("12 files"));
   }
 
   void folderBrowserStartsAtTheFieldAndWritesTheChoice() {
@@ -606,10 +606,10 @@ class MainWindowTest : public QObject {
     BuildTree(tmp.path(), {"Music/", "Other/"});
     auto* edit = qobject_cast<quelvar::ui::DirectoryEdit*>(Control<QLineEdit>("DirectoryEdit1"));
     QVERIFY(edit != nullptr);
-    auto click_browse = [&] { QTest::mouseClick(edit->browseButton(), Qt::LeftButton); };
+    auto click_browse = [&] { QTest::mouseClick(edit->BrowseButton(), Qt::LeftButton); };
 
     edit->setText(QString::fromStdString(tmp / "Music/"));
-    QCOMPARE(edit->startFolder(), QString::fromStdString(tmp / "Music"));
+    QCOMPARE(edit->StartFolder(), QString::fromStdString(tmp / "Music"));
     const QString started = WithFolderBrowser(click_browse, [&](QFileDialog* dialog) {
       QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
       QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
@@ -622,7 +622,7 @@ class MainWindowTest : public QObject {
     // A root keeps its delimiter: "C:" would be drive C's current directory.
     const QString root = QDir::toNativeSeparators(QDir::rootPath());
     edit->setText(root);
-    QCOMPARE(edit->startFolder(), root);
+    QCOMPARE(edit->StartFolder(), root);
     WithFolderBrowser(click_browse,
                       [](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     QCOMPARE(edit->text(), root);

@@ -74,7 +74,7 @@ class RealDataTest : public QObject {
   void Run(const char* button) {
     QTest::qWait(QApplication::doubleClickInterval() + 1);  // not the half of a double click
     QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
   }
   void Find(const std::string& dir, const QString& mask) {
     Control<QLineEdit>("DirectoryEdit1")->setText(QString::fromStdString(dir));
@@ -100,7 +100,7 @@ class RealDataTest : public QObject {
     for (int length : {200, 5000}) {
       const QString text =
           QString::fromStdString(LongPath("/music", length, "song.wav")) + " renamed OK";
-      form_->setStatusText(text);
+      form_->SetStatusText(text);
       QTRY_COMPARE(label->text(), text);
       QTest::qWait(20);  // layouts settle
       QCOMPARE(form_->size(), size);
@@ -108,7 +108,7 @@ class RealDataTest : public QObject {
       QVERIFY(form_->minimumSize().width() <= size.width());
       QCOMPARE(ShownToolTip(label->toolTip()), text);
       // Elided in the middle: the end stays visible.
-      const QString shown = label->shownText();
+      const QString shown = label->ShownText();
       QVERIFY2(shown.endsWith("song.wav renamed OK"), qPrintable(shown));
       QVERIFY(shown.contains(QChar(0x2026)));
       QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
@@ -179,12 +179,12 @@ class RealDataTest : public QObject {
     QCOMPARE(started, QString::fromStdString(tmp / "Music"));
     QCOMPARE(edit->text(), QString::fromStdString(tmp / "Music"));
     for (QWidget* widget :
-         {static_cast<QWidget*>(edit), static_cast<QWidget*>(edit->browseButton())}) {
+         {static_cast<QWidget*>(edit), static_cast<QWidget*>(edit->BrowseButton())}) {
       QVERIFY2(widget->accessibleDescription().contains("Alt+Down"),
                qPrintable(widget->objectName()));
       QVERIFY2(widget->toolTip().contains("Alt+Down"), qPrintable(widget->objectName()));
     }
-    QCOMPARE(edit->browseButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(edit->BrowseButton()->focusPolicy(), Qt::NoFocus);
   }
 
   void unusableStartDirectoriesShowTheirReasonAtTheField_data() {
@@ -223,13 +223,13 @@ class RealDataTest : public QObject {
   void editingTheFieldClearsTheReason() {
     TempDir tmp;
     Find(tmp / "missing", "*.mp3");
-    QCOMPARE(form_->statusText(), QString("0 files"));
-    QVERIFY(Directory()->problem() != nullptr);
-    QCOMPARE(ShownToolTip(Directory()->problem()->toolTip()), QString("No such file or directory"));
+    QCOMPARE(form_->StatusText(), QString("0 files"));
+    QVERIFY(Directory()->Problem() != nullptr);
+    QCOMPARE(ShownToolTip(Directory()->Problem()->toolTip()), QString("No such file or directory"));
     QTest::keyClick(Directory(), Qt::Key_Backspace);
-    QVERIFY(Directory()->problem() == nullptr);
+    QVERIFY(Directory()->Problem() == nullptr);
     Find(tmp.path(), "*.mp3");  // a usable directory shows none
-    QVERIFY(Directory()->problem() == nullptr);
+    QVERIFY(Directory()->Problem() == nullptr);
   }
 
   // Folders the search could not read (two directories whose paths grow past PATH_MAX) are
@@ -259,7 +259,7 @@ class RealDataTest : public QObject {
     }
     auto* label = Control<QLabel>("UnreadableFolders");
     Find(tmp.path(), "*.mp3");
-    QCOMPARE(form_->statusText(), QString("1 files"));
+    QCOMPARE(form_->StatusText(), QString("1 files"));
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QString("2 folders could not be read"));
     QStringList lines = ShownToolTip(label->toolTip()).split('\n');
@@ -360,10 +360,10 @@ int RunDirectoryProblemChild(int argc, char** argv, const char* directory) {
   form.show();
   form.findChild<QLineEdit*>("DirectoryEdit1")->setText(QString::fromUtf8(directory));
   form.findChild<QPushButton*>("Button1")->click();
-  if (!QTest::qWaitFor([&] { return !form.busy(); }, 30000)) return 3;
+  if (!QTest::qWaitFor([&] { return !form.Busy(); }, 30000)) return 3;
   auto* edit = form.findChild<quelvar::ui::DirectoryEdit*>("DirectoryEdit1");
-  const QString reason = edit->problem() ? ShownToolTip(edit->problem()->toolTip()) : "(none)";
-  std::printf("%s\n%s\n", qPrintable(form.statusText()), qPrintable(reason));
+  const QString reason = edit->Problem() ? ShownToolTip(edit->Problem()->toolTip()) : "(none)";
+  std::printf("%s\n%s\n", qPrintable(form.StatusText()), qPrintable(reason));
   return 0;
 }
 
