@@ -199,7 +199,7 @@ bench_progress() {
   "$bin/quelvar-progress-cost" find "$out/tree-1m" '*.mp3' "${RUNS:-10}" | tee "$out/progress-find.txt"
   echo "== progress and stop checks: rename of 100k files to .wav and back"
   make_rename_tree
-  find "$out/rename-100k" -name '*.mp3' -type f >"$out/rename-mp3.txt"
+  find "$rename_root/rename-100k" -name '*.mp3' -type f >"$out/rename-mp3.txt"
   "$bin/quelvar-progress-cost" rename "$out/rename-mp3.txt" "${RUNS:-10}" | tee "$out/progress-rename.txt"
 }
 

@@ -374,7 +374,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
                                                                             : FailureKind::kRefused;
   command_.PostCount(run.reported);  // the bar stands at this file while its box is open
   const auto choice = AskFromWorker<FailureChoice>(
-      this, stop,
+      command_, stop,
       [this, kind, text = FromBytes(text)] {
         command_.DeliverProgress();  // the success before this failure is on screen meanwhile
         ShowStatusText();

@@ -1,6 +1,7 @@
 #include "ui/background_command.h"
 
 #include <QApplication>
+#include <mutex>
 #include <utility>
 
 namespace quelvar::ui {
@@ -36,15 +37,34 @@ void BackgroundCommand::Start(const QObject* button, Work work, OnProgress on_pr
     core::Progress progress;
     progress.stop = std::move(stop);
     progress.report = [this](std::size_t done) { count_.Set(done); };
-    std::exception_ptr failure;
     try {
       work(progress);
     } catch (...) {
-      failure = std::current_exception();
+      failure_ = std::current_exception();  // read by Finish after it has joined this thread
     }
-    QMetaObject::invokeMethod(
-        this, [this, failure] { Finish(failure); }, Qt::QueuedConnection);
+    PostToOwner([this] { Finish(); });
   });
+}
+
+void BackgroundCommand::PostToOwner(std::function<void()> call) {
+  {
+    const std::lock_guard lock(posted_mutex_);
+    posted_.push_back(std::move(call));
+  }
+  QMetaObject::invokeMethod(this, "RunNextPosted", Qt::QueuedConnection);
+}
+
+// One queued event per posted call, so a call that throws leaves the later ones to their own
+// events.
+void BackgroundCommand::RunNextPosted() {
+  std::function<void()> call;
+  {
+    const std::lock_guard lock(posted_mutex_);
+    if (posted_.empty()) return;
+    call = std::move(posted_.front());
+    posted_.pop_front();
+  }
+  call();
 }
 
 void BackgroundCommand::RequestStop() {
@@ -62,8 +82,9 @@ bool BackgroundCommand::WithinDoubleClickOfStart(const QObject* button) const {
          started_.elapsed() < QApplication::doubleClickInterval();
 }
 
-void BackgroundCommand::Finish(const std::exception_ptr& failure) {
+void BackgroundCommand::Finish() {
   worker_.join();
+  const std::exception_ptr failure = std::exchange(failure_, nullptr);
   refresh_.stop();
   DeliverProgress();  // the last of the run, before `done` shows its end
   running_ = false;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -62,8 +63,15 @@ class BackgroundCommand : public QObject {
   // last command: such a click is the second half of a double click, not a command of its own.
   bool WithinDoubleClickOfStart(const QObject* button) const;
 
+  // From the work: runs `call` on the owner's thread from its event loop, after the calls posted
+  // before it. The call goes through a locked queue rather than inside the queued event, so the
+  // hand-off is one that ThreadSanitizer can follow (Qt's own queue locks with futexes it
+  // cannot see).
+  void PostToOwner(std::function<void()> call);
+
  private:
-  void Finish(const std::exception_ptr& failure);
+  Q_INVOKABLE void RunNextPosted();
+  void Finish();
 
   // Declared before the worker, so that they outlive it: the worker sets them.
   LatestValue<std::size_t> count_;
@@ -71,18 +79,21 @@ class BackgroundCommand : public QObject {
   QTimer refresh_;
   OnProgress on_progress_;
   Done done_;
+  std::mutex posted_mutex_;
+  std::deque<std::function<void()>> posted_;  // calls for the owner's thread, oldest first
+  std::exception_ptr failure_;  // what escaped the work; set by the worker before it returns
   QElapsedTimer started_;
   const QObject* started_by_ = nullptr;
   bool running_ = false;
   std::jthread worker_;
 };
 
-// Asks a question on `context`'s thread from a worker and waits for the answer: `question` runs
-// from that thread's event loop, after everything the worker queued there before. Returns
+// Asks a question on `command`'s thread from its work and waits for the answer: `question` runs
+// from that thread's event loop, after everything the work posted there before. Returns
 // `if_stopped` when a stop is requested through `stop` before the answer comes, so that a worker
 // waiting for a dialog never holds up the end of the program.
 template <typename Answer>
-Answer AskFromWorker(QObject* context, const std::stop_token& stop,
+Answer AskFromWorker(BackgroundCommand& command, const std::stop_token& stop,
                      std::function<Answer()> question, Answer if_stopped) {
   struct Exchange {
     std::mutex mutex;
@@ -95,17 +106,14 @@ Answer AskFromWorker(QObject* context, const std::stop_token& stop,
     exchange->answer = std::move(answer);
     exchange->answered.notify_all();
   };
-  QMetaObject::invokeMethod(
-      context,
-      [question = std::move(question), reply, if_stopped] {
-        try {
-          reply(question());
-        } catch (...) {
-          reply(if_stopped);  // the worker must not wait for an answer that never comes
-          throw;
-        }
-      },
-      Qt::QueuedConnection);
+  command.PostToOwner([question = std::move(question), reply, if_stopped] {
+    try {
+      reply(question());
+    } catch (...) {
+      reply(if_stopped);  // the worker must not wait for an answer that never comes
+      throw;
+    }
+  });
   std::unique_lock lock(exchange->mutex);
   exchange->answered.wait(lock, stop, [&] { return exchange->answer.has_value(); });
   return exchange->answer.value_or(std::move(if_stopped));

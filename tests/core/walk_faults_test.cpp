@@ -75,13 +75,20 @@ TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
   TempDir tmp;
   BuildTree(tmp.path(), {"a.mp3", "Gone/b.mp3", "Gone/Below/c.mp3", "Kept/d.mp3"});
   // The first read of the start directory returns its entries, then stalls for a second; the
-  // directory Gone is removed meanwhile, after the walk has seen it.
+  // directory Gone is removed meanwhile, after the walk has seen it. The removal waits for strace
+  // to log the stall, so it falls into it however slowly the program starts.
+  const std::string log = tmp / "strace.log";
+  WriteFile(log, "");
   std::thread remover([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ReadFile(log).find("DELAYED") == std::string::npos &&
+           std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     RemoveTree(tmp / "Gone");
   });
-  const ProcessResult run = RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64",
-                                               "-e", "inject=getdents64:delay_exit=1000000:when=1"},
+  const ProcessResult run = RunProcess(Strace({"-f", "-o", log, "-e", "trace=getdents64", "-e",
+                                               "inject=getdents64:delay_exit=1000000:when=1"},
                                               FindCommand(tmp.path(), "*.mp3")));
   remover.join();
   const WalkOutput out = ParseWalk(run);
