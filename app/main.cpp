@@ -1,6 +1,11 @@
 // quelvar: start-up, the application object, the main window and the event loop.
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/application.h"
 #include "ui/Unit1.h"
@@ -21,6 +26,55 @@ bool HaveDisplay() {
 #endif
 }
 
+// While the application object starts, Qt's notes about platform plugins are held back: when no
+// plugin can start, Qt's own abort prints several lines that blame the installation; one line
+// that names the platform and the packages says more. When a plugin does start, the notes are
+// passed on as Qt would have printed them.
+class PlatformStart {
+ public:
+  PlatformStart() { previous_ = qInstallMessageHandler(&PlatformStart::Handle); }
+  ~PlatformStart() {
+    qInstallMessageHandler(previous_);
+    for (const Held& held : held_) {
+      const QMessageLogContext context(held.file, held.line, held.function, held.category);
+      if (previous_ != nullptr) {
+        previous_(held.type, context, held.text);
+      } else {
+        std::fprintf(stderr, "%s\n", qPrintable(held.text));
+      }
+    }
+  }
+  PlatformStart(const PlatformStart&) = delete;
+  PlatformStart& operator=(const PlatformStart&) = delete;
+
+ private:
+  // QMessageLogContext cannot be copied; its strings are Qt's literals and outlive the start.
+  struct Held {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+  };
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+      std::fprintf(stderr,
+                   "quelvar: no window platform could start%s%s%s; X11 needs the package "
+                   "qt6-qpa-plugins and Wayland qt6-wayland.\n",
+                   platform.isEmpty() ? "" : " (QT_QPA_PLATFORM=", platform.constData(),
+                   platform.isEmpty() ? "" : ")");
+      std::_Exit(1);
+    }
+    held_.push_back({type, context.file, context.line, context.function, context.category, text});
+  }
+
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,7 +85,9 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  std::optional<PlatformStart> platform_start(std::in_place);
   quelvar::app::Application application(argc, argv);
+  platform_start.reset();
   // The window is always built from its Designer form; it becomes the main window when shown.
   quelvar::ui::TForm1 form;
   form.show();

@@ -133,11 +133,10 @@ quelvar::core::Progress ProgressTo(quelvar::cli::Output& out, const InterruptSto
   return progress;
 }
 
-// "120 of 4,000 renamed" for a list of `total` files.
+// "120 of 4000 renamed" for a list of `total` files.
 std::function<std::string(std::size_t)> OfTotal(std::size_t total, const char* done_word) {
   return [total, done_word](std::size_t done) {
-    return quelvar::core::GroupedCount(done) + " of " + quelvar::core::GroupedCount(total) + " " +
-           done_word;
+    return std::to_string(done) + " of " + std::to_string(total) + " " + done_word;
   };
 }
 
@@ -146,7 +145,7 @@ quelvar::core::FindResult Search(const Options& options, const InterruptStop& in
                                  quelvar::cli::Output& out) {
   return quelvar::core::FindFiles(options.directory, options.mask,
                                   ProgressTo(out, interrupt, [](std::size_t found) {
-                                    return quelvar::core::GroupedCount(found) + " files";
+                                    return quelvar::core::FilesStatusText(found);
                                   }));
 }
 

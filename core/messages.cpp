@@ -9,17 +9,7 @@ std::string StoppedSearchStatusText(std::size_t count) {
 }
 
 std::string SearchingStatusText(std::size_t count) {
-  return "Searching\u2026 " + GroupedCount(count) + " files";
-}
-
-std::string GroupedCount(std::size_t count) {
-  const std::string digits = std::to_string(count);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
+  return "Searching\u2026 " + FilesStatusText(count);
 }
 
 std::string RenameReportText(const RenameReport& report) {

@@ -16,11 +16,9 @@ std::string FilesStatusText(std::size_t count);
 // The status text after a search that was stopped: "12 files (search stopped)".
 std::string StoppedSearchStatusText(std::size_t count);
 
-// The live count while a search runs, grouped in thousands: "Searching… 12,345 files".
+// The live count while a search runs, in the digits of the count after it:
+// "Searching… 12345 files".
 std::string SearchingStatusText(std::size_t count);
-
-// A count grouped in thousands with commas: "12,345".
-std::string GroupedCount(std::size_t count);
 
 // The sentence for one file's outcome: "Q renamed OK" (the status text), "File: P not found"
 // (the error dialog) or "Q rename failed with error : REASON" (the message box), where REASON is

@@ -10,7 +10,7 @@
 # Runs as root, or through sudo for a user who has it. Safe to run again: apt skips what is there.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev fonts-liberation)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland libicu-dev fonts-liberation)
 test=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   # removable disks and shares through FUSE

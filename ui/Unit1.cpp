@@ -61,6 +61,7 @@ struct TForm1::RenameRun {
   // For Rename: what it renames, and afterwards what it renamed. For Undo: what is left to
   // undo, taken from the window for the run and given back at its end.
   core::RenameRecord record;
+  bool is_undo = false;
   std::size_t reported = 0;  // files reported so far
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
@@ -329,6 +330,7 @@ void TForm1::RenameListedFiles() {
 void TForm1::MenuItemUndoClick() {
   if (command_.IsRunning() || undo_record_.empty()) return;
   auto run = std::make_shared<RenameRun>();
+  run->is_undo = true;
   run->record = std::move(undo_record_);
   undo_record_ = core::RenameRecord();
   const std::size_t total = run->record.size();
@@ -386,7 +388,9 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 }
 
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
-  undo_record_ = std::move(run.record);
+  // A Rename run that renamed nothing (every file gone or refused, or stopped at once) leaves
+  // the last run that did rename something undoable.
+  if (run.is_undo || !run.record.empty()) undo_record_ = std::move(run.record);
   ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {
     QStringList texts;

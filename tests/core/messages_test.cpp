@@ -22,10 +22,9 @@ TEST(Messages, CountsOfFoundFiles) {
       {0, "0 files", "0 files (search stopped)", "Searching\u2026 0 files"},
       {1, "1 files", "1 files (search stopped)", "Searching\u2026 1 files"},
       {999, "999 files", "999 files (search stopped)", "Searching\u2026 999 files"},
-      {1000, "1000 files", "1000 files (search stopped)", "Searching\u2026 1,000 files"},
-      {12345, "12345 files", "12345 files (search stopped)", "Searching\u2026 12,345 files"},
-      {1234567, "1234567 files", "1234567 files (search stopped)",
-       "Searching\u2026 1,234,567 files"},
+      {1000, "1000 files", "1000 files (search stopped)", "Searching\u2026 1000 files"},
+      {12345, "12345 files", "12345 files (search stopped)", "Searching\u2026 12345 files"},
+      {1234567, "1234567 files", "1234567 files (search stopped)", "Searching\u2026 1234567 files"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilesStatusText(c.count), c.files);

@@ -42,7 +42,7 @@ check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
 check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
   /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
 
-for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins fonts-liberation; do
+for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland fonts-liberation; do
   grep -q "^Depends:.*$dependency" "$work/quelvar.control" || fail "quelvar does not depend on $dependency"
 done
 grep -q "^Depends:.*libicu72" "$work/quelvar-cli.control" || fail "quelvar-cli does not depend on ICU"

@@ -62,7 +62,7 @@ class Watcher {
 int SearchingCount(const QString& status) {
   static const QString prefix = QString::fromUtf8("Searching\u2026 ");
   if (!status.startsWith(prefix) || !status.endsWith(" files")) return -1;
-  return status.mid(prefix.size()).chopped(6).remove(',').toInt();
+  return status.mid(prefix.size()).chopped(6).toInt();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -242,6 +244,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QLabel>("Label6")->buddy(), Control<QWidget>("EditNewExt"));
   }
 
+  void windowShowsTheProjectsIconInEverySize() {
+    const QIcon icon = form_->windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {256, 256}}));
+    // The 256-pixel image is the project's own (mostly opaque), not Qt's generic one.
+    const QImage image = icon.pixmap(QSize(256, 256)).toImage();
+    QCOMPARE(image.size(), QSize(256, 256));
+    QVERIFY(qAlpha(image.pixel(128, 128)) == 255);
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("quelvar"));
+  }
+
   void menuHasFileExitAndHelpAbout() {
     auto* bar = Control<QMenuBar>("MainMenu1");
     QCOMPARE(bar->height(), std::max(20, bar->sizeHint().height()));
@@ -443,6 +456,28 @@ class MainWindowTest : public QObject {
              (std::map<std::string, std::string>{
                  {"a.mp3", "file:made since"}, {"a.wav", "file:A"}, {"z.ogg", "file:Z"}}));
     QCOMPARE(answerer.seen().size(), std::size_t{1});
+  }
+
+  void aRenameRunThatRenamedNothingLeavesTheLastOneUndoable() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B", "sub/c.mp3=C"});
+    const auto before = ReadTree(tmp.path());
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    RunCommand("Button2");
+    {
+      DialogAnswerer answerer;  // the same list again: every file is gone now
+      RunCommand("Button2");
+      QCOMPARE(answerer.seen().size(), std::size_t{3});
+    }
+    auto* undo = Control<QAction>("MenuItemUndo");
+    QVERIFY(undo->isEnabled());
+    DialogAnswerer no_dialog;
+    undo->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QVERIFY(no_dialog.seen().empty());
+    QCOMPARE(ReadTree(tmp.path()), before);
+    QVERIFY(!undo->isEnabled());
   }
 
   void renameOfAnEmptyListDoesNothing() {
