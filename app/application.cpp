@@ -19,6 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     icon.addFile(QString(":/icons/quelvar-%1.png").arg(size), QSize(size, size));
   }
   setWindowIcon(icon);
+  setApplicationVersion(QUELVAR_VERSION);
   setDesktopFileName("quelvar");
 }
 

@@ -1,13 +1,16 @@
 // quelvar: start-up, the application object, the main window and the event loop.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -75,9 +78,29 @@ class PlatformStart {
   static inline std::vector<Held> held_;
 };
 
+// --help and --version need no display, so they are answered before the window's application
+// object, which needs one, is made.
+bool AsksForHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (argument == "--") return false;
+    if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" ||
+        argument == "-v" || argument == "--version") {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksForHelpOrVersion(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationVersion(QUELVAR_VERSION);
+    const quelvar::app::CommandLine line = quelvar::app::ParseCommandLine(core.arguments());
+    if (const int* status = std::get_if<int>(&line)) return *status;
+  }
   if (!HaveDisplay()) {
     std::fputs(
         "quelvar: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
@@ -88,9 +111,12 @@ int main(int argc, char** argv) {
   std::optional<PlatformStart> platform_start(std::in_place);
   quelvar::app::Application application(argc, argv);
   platform_start.reset();
+  const quelvar::app::CommandLine line = quelvar::app::ParseCommandLine(application.arguments());
+  if (const int* status = std::get_if<int>(&line)) return *status;
   // The window is always built from its Designer form; it becomes the main window when shown.
   quelvar::ui::TForm1 form;
   form.show();
+  form.StartWith(std::get<quelvar::ui::StartOptions>(line));
   application.exec();
   return 0;
 }

@@ -16,10 +16,6 @@ void FileList::Append(std::string_view directory, std::string_view name, const D
   }
   blocks_.back().append(directory).append(name);
   ends_.push_back(block_starts_.back() + blocks_.back().size());
-  if (length > longest_size_) {
-    longest_size_ = length;
-    longest_ = ends_.size() - 1;
-  }
 }
 
 void FileList::AppendPath(std::string_view path) {

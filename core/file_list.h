@@ -51,10 +51,6 @@ class FileList {
   // The entry at `index`; valid until the list is next changed. `index` must be below size().
   std::string_view operator[](std::size_t index) const;
 
-  // The position of the longest entry by byte count (the first of equals); 0 when empty. The
-  // window measures that entry once to size every row.
-  std::size_t LongestEntry() const { return longest_; }
-
   // The runs of entries by directory, in list order; together they cover every entry.
   const std::vector<DirectoryRun>& Runs() const { return runs_; }
 
@@ -74,8 +70,6 @@ class FileList {
   std::vector<std::uint64_t> ends_;          // ends_[i] is where entry i stops
   std::vector<DirectoryRun> runs_;
   std::string run_directory_;  // the directory of the last run
-  std::size_t longest_ = 0;
-  std::size_t longest_size_ = 0;
 };
 
 }  // namespace quelvar::core

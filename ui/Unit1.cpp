@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "ui/bytes.h"
 #include "ui/failure_dialog.h"
+#include "ui/list_box_actions.h"
 #include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
 #include "ui/plain_text.h"
@@ -90,6 +91,30 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItemUndo, &QAction::triggered, this, guarded(&TForm1::MenuItemUndoClick));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
+  SetUpKeyboard();
+}
+
+void TForm1::StartWith(const StartOptions& start) {
+  if (start.mask) EditFileMask->setText(*start.mask);
+  if (start.new_extension) EditNewExt->setText(*start.new_extension);
+  if (start.directory) {
+    DirectoryEdit1->setText(*start.directory);
+    Button1->click();
+  }
+}
+
+void TForm1::SetUpKeyboard() {
+  // What a user types first goes to the start directory; Tab still goes round in layout order.
+  DirectoryEdit1->setFocus();
+  // Enter in a field runs Find files (while nothing runs: the fields are read-only then, and
+  // Enter is no Stop); Enter on a focused button presses it, as Space does.
+  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+      if (!command_.IsRunning()) Button1->click();
+    });
+  }
+  Button1->setAutoDefault(true);
+  Button2->setAutoDefault(true);
 }
 
 TForm1::~TForm1() = default;
@@ -105,7 +130,8 @@ void TForm1::FitMenuBarToFont() {
 
 void TForm1::SetUpListBox() {
   ListBox1->setModel(paths_);
-  ListBox1->setItemDelegate(new PathDelegate(paths_, ListBox1));
+  ListBox1->setItemDelegate(new PathDelegate(ListBox1));
+  AddListBoxActions(ListBox1, paths_);
   // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
   // its border takes the highlight colour while it has the focus.
   ListBox1->setStyleSheet(

@@ -11,6 +11,7 @@
 #include "core/find_files.h"
 #include "core/rename_files.h"
 #include "ui/background_command.h"
+#include "ui/start_options.h"
 #include "ui/ui_Unit1.h"
 
 class QLabel;
@@ -40,6 +41,9 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 
   // The list box's model, for reading the listed paths' exact bytes.
   const PathListModel& ListedPaths() const { return *paths_; }
+
+  // Fills the fields with what `start` gives; with a directory, runs Find files at once.
+  void StartWith(const StartOptions& start);
 
   // True while Find files or Rename runs.
   bool Busy() const { return command_.IsRunning(); }
@@ -97,6 +101,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void FitMenuBarToFont();
   void SetUpListBox();
   void SetUpStatusBar();
+  void SetUpKeyboard();
   void ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text);
   BackgroundCommand::OnProgress ProgressShown();
   void ApplyLabelFonts();

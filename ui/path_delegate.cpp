@@ -1,20 +1,13 @@
 #include "ui/path_delegate.h"
 
-#include "ui/path_list_model.h"
-
 namespace quelvar::ui {
 
-PathDelegate::PathDelegate(const PathListModel* model, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model) {
-  connect(model, &QAbstractItemModel::modelReset, this, [this] { row_size_ = QSize(); });
-}
-
 QSize PathDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (!row_size_.isValid()) {
-    const QModelIndex longest = model_->LongestRow();
-    row_size_ = QStyledItemDelegate::sizeHint(option, longest.isValid() ? longest : index);
+  if (row_height_ < 0 || option.font != measured_font_) {
+    row_height_ = QStyledItemDelegate::sizeHint(option, index).height();
+    measured_font_ = option.font;
   }
-  return row_size_;
+  return {0, row_height_};
 }
 
 }  // namespace quelvar::ui

@@ -1,4 +1,4 @@
-// PathDelegate: draws the list's paths, every row as large as the longest path's.
+// PathDelegate: draws the list's paths, each row as wide as the list's visible width.
 #pragma once
 
 #include <QSize>
@@ -6,24 +6,22 @@
 
 namespace quelvar::ui {
 
-class PathListModel;
-
 // The list box uses uniform item sizes, so the view asks for one row's size and gives it to all.
-// This delegate answers with the size of the longest path (by byte count), measured once per
-// search, so the list scrolls sideways to the widest row without measuring every row on each
-// paint. A row that is still wider (its glyphs are wider than the longest's) is elided in the
-// middle by the view, which keeps its file name visible.
+// This delegate answers with no width of its own: in a list box the view makes every row as wide
+// as its viewport, so nothing scrolls sideways and each path is elided in the middle to the
+// visible width (the list's text elide mode), which keeps the file name in view. The row's text
+// and its tool tip stay the whole path. The height is measured once per font.
 class PathDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  PathDelegate(const PathListModel* model, QObject* parent);
+  using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  const PathListModel* model_;
-  mutable QSize row_size_;  // measured on the first request after the list was replaced
+  mutable QFont measured_font_;
+  mutable int row_height_ = -1;
 };
 
 }  // namespace quelvar::ui

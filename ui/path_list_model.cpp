@@ -27,8 +27,4 @@ QVariant PathListModel::data(const QModelIndex& index, int role) const {
   return role == Qt::ToolTipRole ? PlainToolTip(text) : text;
 }
 
-QModelIndex PathListModel::LongestRow() const {
-  return paths_.empty() ? QModelIndex() : index(static_cast<int>(paths_.LongestEntry()));
-}
-
 }  // namespace quelvar::ui

@@ -27,9 +27,6 @@ class PathListModel : public QAbstractListModel {
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view PathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
 
-  // The row of the longest path by byte count, or an invalid index when the list is empty.
-  QModelIndex LongestRow() const;
-
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

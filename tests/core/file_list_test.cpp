@@ -39,11 +39,6 @@ TEST_P(FileListFilling, GivesBackEveryEntryInOrder) {
     ASSERT_EQ(list[i], directory + name) << "entry " << i;
   }
   EXPECT_GE(list.MemoryUsed(), list.size() * sizeof(std::uint64_t));
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].size() > list[longest].size()) longest = i;
-  }
-  EXPECT_EQ(list.LongestEntry(), longest);
 }
 
 const std::string kLong(FileList::kBlockSize + 10, 'L');

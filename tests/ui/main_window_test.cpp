@@ -2,9 +2,12 @@
 // the folder browser, the failure dialog of the application object.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -35,6 +40,7 @@
 #endif
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "tests/support/temp_tree.h"
 #include "tests/ui/dialog_helpers.h"
 #include "ui/Unit1.h"
@@ -70,6 +76,17 @@ class FailingReceiver : public QObject {
     if (event->type() == QEvent::User) throw std::runtime_error("receiver failed");
     return QObject::event(event);
   }
+};
+
+// Takes the URLs that QDesktopServices would hand to the desktop, so no file manager starts.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
 };
 
 }  // namespace
@@ -288,13 +305,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QWidget>("StatusBar1")->focusPolicy(), Qt::NoFocus);
   }
 
-  void enterAndEscapeClickNoButton() {
-    Control<QLineEdit>("EditFileMask")->setFocus();
-    QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Return);
-    QTest::keyClick(Control<QLineEdit>("EditFileMask"), Qt::Key_Escape);
-    QCOMPARE(form_->StatusText(), QString());  // Find files did not run
+  void theKeyboardAloneFindsAndRenames() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "sub/b.mp3=B"});
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // Typing starts in the directory field; Enter there runs Find files.
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("DirectoryEdit1"));
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(tmp.path()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(form_->StatusText(), QString("2 files"));
+    // Escape in a field does nothing while nothing runs; Enter in the mask field searches again.
+    auto* mask = Control<QLineEdit>("EditFileMask");
+    mask->setFocus();
+    mask->setText("*.none");
+    QTest::keyClick(mask, Qt::Key_Escape);
+    QCOMPARE(form_->StatusText(), QString("2 files"));
+    QTest::qWait(QApplication::doubleClickInterval() + 1);  // not the half of a double click
+    QTest::keyClick(mask, Qt::Key_Enter);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(form_->StatusText(), QString("0 files"));
+    mask->setText("*.mp3");
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    QTest::keyClick(Control<QLineEdit>("EditNewExt"), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(form_->StatusText(), QString("2 files"));
+    // Enter on the focused Rename button presses it.
+    auto* rename = Control<QPushButton>("Button2");
+    rename->setFocus();
+    QTest::keyClick(rename, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(ReadTree(tmp.path()),
+             (std::map<std::string, std::string>{
+                 {"a.wav", "file:A"}, {"sub", "dir"}, {"sub/b.wav", "file:B"}}));
+    // Only a focused button answers Enter: neither is the window's default otherwise.
+    mask->setFocus();
+    QTRY_VERIFY(mask->hasFocus());
     QVERIFY(!Control<QPushButton>("Button1")->isDefault());
-    QVERIFY(!Control<QPushButton>("Button2")->isDefault());
+    QVERIFY(!rename->isDefault());
   }
 
   void resizingMovesAndWidensOnlyTheStatusBar() {
@@ -478,6 +527,84 @@ class MainWindowTest : public QObject {
     QVERIFY(no_dialog.seen().empty());
     QCOMPARE(ReadTree(tmp.path()), before);
     QVERIFY(!undo->isEnabled());
+  }
+
+  void listSelectsManyCopiesThemInListOrderAndOpensTheirFolder() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B", "sub/c.mp3=C", "sub/d.mp3=D"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    const QStringList listed = Listed();
+    QCOMPARE(listed.size(), 4);
+    auto* list = Control<QListView>("ListBox1");
+    const auto click_row = [&](int row, Qt::KeyboardModifiers modifiers) {
+      const QRect rect = list->visualRect(list->model()->index(row, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    };
+    // Ctrl+click the fourth row, then the second: the copy keeps the list's order.
+    click_row(3, Qt::NoModifier);
+    click_row(1, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), listed[1] + "\n" + listed[3]);
+    QCOMPARE(QApplication::clipboard()->mimeData()->urls(),
+             (QList<QUrl>{QUrl::fromLocalFile(listed[1]), QUrl::fromLocalFile(listed[3])}));
+    // Shift+click takes the range; Ctrl+A everything.
+    click_row(0, Qt::NoModifier);
+    click_row(2, Qt::ShiftModifier);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 4);
+    // The context menu's commands, and Open Containing Folder on the current row.
+    QStringList commands;
+    for (const QAction* action : list->actions()) commands << action->text();
+    QCOMPARE(commands, (QStringList{"&Copy", "Select &All", "&Open Containing Folder"}));
+    QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+    click_row(2, Qt::NoModifier);
+    list->actions()[2]->trigger();
+    QCOMPARE(catcher.opened,
+             (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(listed[2]).absolutePath())}));
+    // Renaming still takes every entry, whatever is selected.
+    RunCommand("Button2");
+    QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"a.wav", "file:A"},
+                                                                       {"b.wav", "file:B"},
+                                                                       {"sub", "dir"},
+                                                                       {"sub/c.wav", "file:C"},
+                                                                       {"sub/d.wav", "file:D"}}));
+  }
+
+  void commandLineFillsTheFieldsAndAFolderIsSearchedAtOnce() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.ogg", "b.mp3", "sub/c.ogg"});
+    const QString dir = QString::fromStdString(tmp.path());
+    const auto start = [](const QStringList& arguments) {
+      const auto line = quelvar::app::ParseCommandLine(QStringList{"quelvar"} + arguments);
+      const auto* options = std::get_if<quelvar::ui::StartOptions>(&line);
+      return options != nullptr ? *options : quelvar::ui::StartOptions{{"(exit)"}, {}, {}};
+    };
+    // No arguments: nothing changes at the start.
+    const quelvar::ui::StartOptions none = start({});
+    QVERIFY(!none.directory && !none.mask && !none.new_extension);
+    // A folder as a path, a file:// URL, a file in it, or relative to the working directory.
+    QCOMPARE(start({dir}).directory, dir);
+    QCOMPARE(start({QUrl::fromLocalFile(dir).toString()}).directory, dir);
+    QCOMPARE(start({dir + "/b.mp3"}).directory, dir);
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+    QCOMPARE(start({"sub"}).directory, dir + "/sub");
+    QCOMPARE(start({"--mask", "*.ogg", "sub", "sub"}).directory, QString("(exit)"));  // two DIRs
+    QCOMPARE(start({"--nosuch"}).directory, QString("(exit)"));
+
+    form_->StartWith(start({"--mask", "*.ogg", "--ext", ".flac", dir}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(Control<QLineEdit>("EditFileMask")->text(), QString("*.ogg"));
+    QCOMPARE(Control<QLineEdit>("EditNewExt")->text(), QString(".flac"));
+    QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), dir);
+    QCOMPARE(form_->StatusText(), QString("2 files"));
   }
 
   void renameOfAnEmptyListDoesNothing() {

@@ -27,6 +27,7 @@
 #include "tests/support/fault_tools.h"
 #include "tests/support/temp_tree.h"
 #include "tests/ui/dialog_helpers.h"
+#include "tests/ui/painted_text.h"
 #include "ui/Unit1.h"
 #include "ui/directory_edit.h"
 #include "ui/path_list_model.h"
@@ -116,23 +117,33 @@ class RealDataTest : public QObject {
     QCOMPARE(label->textFormat(), Qt::PlainText);
   }
 
-  void longPathsScrollSidewaysAndShowThemselvesWhole() {
+  void longPathsAreElidedInTheMiddleSoTheFileNameStaysInView() {
     TempDir tmp;
-    const std::string deep = LongPath(tmp.path(), 1500, "the-song.mp3");
-    BuildTree(tmp.path(), {"short.mp3", deep.substr(tmp.path().size() + 1)});
+    // Twelve levels of 50-character folders: the path is far wider than the list.
+    const std::string deep = LongPath(tmp.path(), tmp.path().size() + 12 * 51, "the-song.mp3");
+    BuildTree(tmp.path(), {deep.substr(tmp.path().size() + 1), "short.mp3"});
     Find(tmp.path(), "*.mp3");
     auto* list = Control<QListView>("ListBox1");
     QCOMPARE(Listed().size(), 2);
     const auto deep_row = static_cast<int>(Listed().indexOf(QString::fromStdString(deep)));
     QVERIFY(deep_row >= 0);
     const QModelIndex index = list->model()->index(deep_row, 0);
+    // The row's own text and its tool tip stay the whole path.
+    QCOMPARE(index.data().toString(), QString::fromStdString(deep));
     QCOMPARE(ShownToolTip(index.data(Qt::ToolTipRole).toString()), QString::fromStdString(deep));
-    // Every row is as wide as the longest path, so the list scrolls to its end.
-    const int text_width = list->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
-    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
-    QVERIFY2(list->visualRect(list->model()->index(0, 0)).width() >= text_width,
-             qPrintable(QString::number(list->visualRect(index).width())));
-    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    // Nothing scrolls sideways: every row is as wide as the visible list.
+    QTest::qWait(20);
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(list->visualRect(index).width(), list->viewport()->width());
+    // What the row paints: the start of the path, an ellipsis, and the file name, within the row.
+    const QStringList painted = quelvar::test::PaintedTexts(list->viewport());
+    QCOMPARE(painted.size(), 2);
+    const QString shown = painted[deep_row];
+    QVERIFY2(shown.endsWith("/the-song.mp3"), qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(QString::fromStdString(tmp.path()).left(5)));
+    QVERIFY(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width());
+    QCOMPARE(painted[1 - deep_row], QString::fromStdString(tmp / "short.mp3"));
   }
 
   void namesHoldingMarkupAppearExactlyAsNamed() {

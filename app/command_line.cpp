@@ -1,0 +1,76 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace quelvar::app {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The folder that `argument` names: a local URL's path, a file's folder, made absolute.
+QString FolderOf(const QString& argument) {
+  QString path = argument;
+  const QUrl url(argument);
+  if (url.isLocalFile()) path = url.toLocalFile();
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir()) return info.absolutePath();
+  return info.absoluteFilePath();
+}
+
+// Where --help goes too: standard error, or a message box on Windows, where a window program
+// has no console.
+void ShowUsageError(const QString& text) {
+#ifdef Q_OS_WIN
+  MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"quelvar",
+              MB_OK | MB_ICONWARNING);
+#else
+  std::fprintf(stderr, "quelvar: %s", qPrintable(text));
+#endif
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine", "Changes the extension of many files at once."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption mask(
+      "mask", QCoreApplication::translate("CommandLine", "The file mask (the window's FileMask)."),
+      "MASK");
+  const QCommandLineOption extension(
+      "ext", QCoreApplication::translate("CommandLine", "The new extension (the window's NewExt)."),
+      "EXT");
+  parser.addOption(mask);
+  parser.addOption(extension);
+  parser.addPositionalArgument(
+      "DIR", QCoreApplication::translate("CommandLine", "The start directory; searched at once."),
+      "[DIR]");
+  if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+    const QString reason = parser.positionalArguments().size() > 1
+                               ? QCoreApplication::translate("CommandLine", "Only one DIR.")
+                               : parser.errorText();
+    ShowUsageError(reason + "\n\n" + parser.helpText());
+    return kUsageError;
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+  ui::StartOptions start;
+  if (parser.isSet(mask)) start.mask = parser.value(mask);
+  if (parser.isSet(extension)) start.new_extension = parser.value(extension);
+  if (!parser.positionalArguments().isEmpty()) {
+    start.directory = FolderOf(parser.positionalArguments().front());
+  }
+  return start;
+}
+
+}  // namespace quelvar::app

@@ -1,0 +1,22 @@
+// The window program's command line: quelvar [--mask MASK] [--ext EXT] [DIR].
+#pragma once
+
+#include <QStringList>
+#include <variant>
+
+#include "ui/start_options.h"
+
+namespace quelvar::app {
+
+// What the command line asks for: the window's start, or to end at once with an exit status
+// after a usage error (said on standard error, or in a message box on Windows, where a window
+// program has no console). --help and --version print their texts the same way and end the
+// program in ParseCommandLine itself; they need only a QCoreApplication.
+using CommandLine = std::variant<ui::StartOptions, int>;
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first. DIR may be a
+// local file:// URL, as file managers pass it; a file stands for its folder. The directory is
+// made absolute against the working directory, so the field shows where the search runs.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace quelvar::app

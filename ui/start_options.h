@@ -1,0 +1,17 @@
+// StartOptions: what the window starts with when it is given a folder, a mask or an extension.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quelvar::ui {
+
+// Each value given replaces the field's text at the start; with a directory the window runs
+// Find files at once. Nothing given: the window starts exactly as it always does.
+struct StartOptions {
+  std::optional<QString> directory;
+  std::optional<QString> mask;
+  std::optional<QString> new_extension;
+};
+
+}  // namespace quelvar::ui
