@@ -20,12 +20,14 @@
 #include "core/find_files.h"
 #include "core/messages.h"
 #include "ui/bytes.h"
+#include "ui/extension_hint.h"
 #include "ui/failure_dialog.h"
 #include "ui/list_box_actions.h"
 #include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
 #include "ui/plain_text.h"
 #include "ui/report_dialogs.h"
+#include "ui/row_outcomes.h"
 #include "ui/status_label.h"
 #include "ui/window_placement.h"
 
@@ -63,7 +65,10 @@ struct TForm1::RenameRun {
   // undo, taken from the window for the run and given back at its end.
   core::RenameRecord record;
   bool is_undo = false;
+  std::string new_extension;  // Rename's; for Undo, that of the run it takes back
+  std::size_t total = 0;
   std::size_t reported = 0;  // files reported so far
+  OutcomeCollector outcomes = OutcomeCollector::ForRename({});
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
 };
@@ -74,6 +79,7 @@ TForm1::TForm1(QWidget* parent)
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
       unreadable_label_(new QLabel(this)),
+      run_summary_(new QLabel(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
@@ -92,6 +98,7 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
   SetUpKeyboard();
+  ShowHintForExtensionWithoutDot(EditNewExt);
 }
 
 void TForm1::StartWith(const StartOptions& start) {
@@ -132,6 +139,9 @@ void TForm1::SetUpListBox() {
   ListBox1->setModel(paths_);
   ListBox1->setItemDelegate(new PathDelegate(ListBox1));
   AddListBoxActions(ListBox1, paths_);
+  // A row's outcome icon is as tall as its text, so the rows keep their height.
+  const int text_height = ListBox1->fontMetrics().height();
+  ListBox1->setIconSize(QSize(text_height, text_height));
   // The keyboard focus starts on the list, and the styles here draw no focus mark on a list box:
   // its border takes the highlight colour while it has the focus.
   ListBox1->setStyleSheet(
@@ -149,6 +159,10 @@ void TForm1::SetUpStatusBar() {
   progress_bar_->setFormat(tr("%v of %m"));
   progress_bar_->hide();
   StatusBar1->addPermanentWidget(progress_bar_);
+  run_summary_->setObjectName("RunSummary");
+  run_summary_->setTextFormat(Qt::PlainText);
+  run_summary_->hide();
+  StatusBar1->addPermanentWidget(run_summary_);
   unreadable_label_->setObjectName("UnreadableFolders");
   unreadable_label_->setTextFormat(Qt::PlainText);
   unreadable_label_->hide();
@@ -290,6 +304,7 @@ void TForm1::StartFindFiles() {
   run->status_before = status_text_;
   DirectoryEdit1->ClearProblem();
   ShowUnreadable({});
+  run_summary_->hide();
   ShowRunning(Running::kFindFiles);
   SetStatusText(FromBytes(core::SearchingStatusText(0)));
   command_.Start(
@@ -341,11 +356,13 @@ void TForm1::RenameListedFiles() {
   if (list.empty()) return;  // nothing to do, nothing shown
   // The field is read-only while the run lasts, so the text taken at its start is what every
   // read of the field gives.
-  std::string new_extension = ToBytes(EditNewExt->text());
-  StartRenameRun(Button2, std::make_shared<RenameRun>(), list.size(),
-                 [this, &list, new_extension](RenameRun& run, const core::Progress& progress) {
+  auto rename = std::make_shared<RenameRun>();
+  rename->new_extension = ToBytes(EditNewExt->text());
+  rename->outcomes = OutcomeCollector::ForRename(rename->new_extension);
+  StartRenameRun(Button2, rename, list.size(),
+                 [this, &list](RenameRun& run, const core::Progress& progress) {
                    core::RenameListedFiles(
-                       list, new_extension,
+                       list, run.new_extension,
                        [&](const core::RenameReport& report) {
                          return ReportFromWorker(run, report, progress.stop);
                        },
@@ -357,6 +374,8 @@ void TForm1::MenuItemUndoClick() {
   if (command_.IsRunning() || undo_record_.empty()) return;
   auto run = std::make_shared<RenameRun>();
   run->is_undo = true;
+  run->new_extension = undo_extension_;
+  run->outcomes = OutcomeCollector::ForUndo(undo_extension_);
   run->record = std::move(undo_record_);
   undo_record_ = core::RenameRecord();
   const std::size_t total = run->record.size();
@@ -373,7 +392,9 @@ void TForm1::MenuItemUndoClick() {
 void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<RenameRun>& run,
                             std::size_t total,
                             std::function<void(RenameRun&, const core::Progress&)> work) {
+  run->total = total;
   ShowRunning(Running::kRename, total);
+  run_summary_->hide();
   command_.Start(
       trigger,
       [run, work = std::move(work)](const core::Progress& progress) { work(*run, progress); },
@@ -390,6 +411,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
                                            const std::stop_token& stop) {
   std::string text = core::RenameReportText(report);
   ++run.reported;
+  run.outcomes.Add(report, report.outcome == core::RenameOutcome::kRenamed ? std::string() : text);
   if (report.outcome == core::RenameOutcome::kRenamed) {
     command_.PostStatus(std::move(text));
     return core::AfterReport::kGoOn;
@@ -416,7 +438,13 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
 void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   // A Rename run that renamed nothing (every file gone or refused, or stopped at once) leaves
   // the last run that did rename something undoable.
-  if (run.is_undo || !run.record.empty()) undo_record_ = std::move(run.record);
+  if (run.is_undo || !run.record.empty()) {
+    undo_record_ = std::move(run.record);
+    undo_extension_ = run.new_extension;
+  }
+  paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
+  run_summary_->setText(FromBytes(RunSummaryText(run.outcomes.counts(), run.total)));
+  run_summary_->show();
   ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {
     QStringList texts;

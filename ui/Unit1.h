@@ -113,6 +113,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   StatusLabel* status_label_;
   QProgressBar* progress_bar_;
   QLabel* unreadable_label_;  // how many folders the last search could not read, and why
+  QLabel* run_summary_;       // what the last Rename or Undo run did, in counts
   QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued
@@ -120,6 +121,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   bool close_when_done_ = false;
   bool placed_in_frame_ = false;
   core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
+  std::string undo_extension_;      // the extension that run gave its files
   BackgroundCommand command_;
 };
 

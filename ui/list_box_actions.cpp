@@ -71,9 +71,12 @@ QAction* AddAction(QListView* list, const QString& text, const QKeySequence& key
 void AddListBoxActions(QListView* list, const PathListModel* paths) {
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setContextMenuPolicy(Qt::ActionsContextMenu);
-  QAction* copy = AddAction(list, QCoreApplication::translate("ListBox", "&Copy"), QKeySequence::Copy);
-  QAction* select_all = AddAction(list, QCoreApplication::translate("ListBox", "Select &All"), QKeySequence::SelectAll);
-  QAction* open = AddAction(list, QCoreApplication::translate("ListBox", "&Open Containing Folder"), QKeySequence());
+  QAction* copy =
+      AddAction(list, QCoreApplication::translate("ListBox", "&Copy"), QKeySequence::Copy);
+  QAction* select_all = AddAction(list, QCoreApplication::translate("ListBox", "Select &All"),
+                                  QKeySequence::SelectAll);
+  QAction* open = AddAction(list, QCoreApplication::translate("ListBox", "&Open Containing Folder"),
+                            QKeySequence());
   QObject::connect(copy, &QAction::triggered, list, [list, paths] { CopySelection(list, paths); });
   QObject::connect(select_all, &QAction::triggered, list, &QListView::selectAll);
   QObject::connect(open, &QAction::triggered, list,

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -607,6 +608,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->StatusText(), QString("2 files"));
   }
 
+  void anExtensionWithoutItsDotIsFlaggedAndStillAppliedAsTyped() {
+    auto* field = Control<QLineEdit>("EditNewExt");
+    const auto hint = [field]() -> QString {
+      for (const QAction* action : field->actions()) {
+        if (action->objectName() == "NewExtensionHint") return action->text();
+      }
+      return {};
+    };
+    QCOMPARE(hint(), QString());  // ".wav" at the start
+    const struct {
+      QString typed;
+      QString expected;
+    } cases[] = {{"wav", "song.mp3 would become songwav"},
+                 {"_old", "song.mp3 would become song_old"},
+                 {".flac", ""},
+                 {"", ""}};
+    for (const auto& c : cases) {
+      field->setText(c.typed);
+      QCOMPARE(hint(), c.expected);
+    }
+    TempDir tmp;
+    BuildTree(tmp.path(), {"song.mp3=S"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    field->setText("wav");
+    RunCommand("Button2");
+    QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"songwav", "file:S"}}));
+  }
+
   void renameOfAnEmptyListDoesNothing() {
     form_->SetStatusText("before");
     DialogAnswerer answerer;
@@ -693,6 +723,94 @@ class MainWindowTest : public QObject {
       stopped = stopped || fails;
     }
     QCOMPARE(ReadTree(tmp.path()), expected);
+  }
+
+  void everyRowShowsItsOutcomeAndTheStatusBarSumsTheRunUp() {
+    TempDir tmp;
+    ListFailingFiles(tmp);
+    const QStringList listed = Listed();
+    auto* model = Control<QListView>("ListBox1")->model();
+    auto* summary = Control<QLabel>("RunSummary");
+    QVERIFY(!summary->isVisible());
+    for (int row = 0; row < 5; ++row) {
+      QVERIFY(model->index(row, 0).data(Qt::DecorationRole).isNull());
+    }
+    {
+      DialogAnswerer answerer;
+      RunCommand("Button2");
+      QCOMPARE(answerer.seen().size(), std::size_t{4});
+    }
+    QVERIFY(summary->isVisible());
+    QCOMPARE(summary->text(), QString::fromUtf8("1 renamed \u00b7 2 refused \u00b7 2 not found"));
+    const QString stopped_text = form_->StatusText();
+    for (int row = 0; row < 5; ++row) {
+      const QModelIndex index = model->index(row, 0);
+      const QString path = listed[row];
+      const QString name = path.section(QDir::separator(), -1);
+      const QString wav = path.chopped(4) + ".wav";
+      QString expected;
+      if (name == "c.mp3") expected = wav + " renamed OK";
+      if (name == "b.mp3" || name == "e.mp3") expected = "File: " + path + " not found";
+      if (name == "a.mp3" || name == "d.mp3")
+        expected = wav + " rename failed with error : " + FileExistsReason();
+      QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), expected);
+      QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
+      QCOMPARE(index.data().toString(), path);  // the row's text stays the old path
+      QTextDocument tip;
+      tip.setHtml(index.data(Qt::ToolTipRole).toString());
+      QCOMPARE(tip.toPlainText().replace(QChar::LineSeparator, '\n'), path + "\n" + expected);
+    }
+    // The three kinds look different.
+    const auto icon_key = [&](const char* name) {
+      for (int row = 0; row < 5; ++row) {
+        if (listed[row].endsWith(name)) {
+          return model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+        }
+      }
+      return qint64{-1};
+    };
+    QVERIFY(icon_key("a.mp3") != icon_key("b.mp3"));
+    QVERIFY(icon_key("b.mp3") != icon_key("c.mp3"));
+    QCOMPARE(icon_key("a.mp3"), icon_key("d.mp3"));
+    QCOMPARE(form_->StatusText(), stopped_text);  // the left-hand text is the last report's
+
+    // Undo marks the row it renamed back; the rows it did not reach show nothing.
+    DialogAnswerer no_dialog;
+    Control<QAction>("MenuItemUndo")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(summary->text(), QString::fromUtf8("1 renamed \u00b7 0 refused \u00b7 0 not found"));
+    for (int row = 0; row < 5; ++row) {
+      const QModelIndex index = model->index(row, 0);
+      const bool renamed_back = listed[row].endsWith("c.mp3");
+      QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(),
+               renamed_back ? listed[row] + " renamed OK" : QString());
+      QCOMPARE(index.data(Qt::DecorationRole).isNull(), !renamed_back);
+    }
+    // A new search clears both.
+    RunCommand("Button1");
+    QVERIFY(!summary->isVisible());
+    QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());
+  }
+
+  void aStoppedRunSaysHowFarItGot() {
+    TempDir tmp;
+    ListFailingFiles(tmp);
+    DialogAnswerer answerer([](QMessageBox* box) {
+      QApplication::setActiveWindow(box);
+      QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);  // Stop renaming at the first failure
+    });
+    RunCommand("Button2");
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const QStringList listed = Listed();
+    int handled = 0;
+    while (handled < 5 && listed[handled].endsWith("c.mp3")) ++handled;
+    ++handled;  // the first failure ends the run
+    QCOMPARE(Control<QLabel>("RunSummary")->text(),
+             QString("Stopped after %1 of 5").arg(handled));
+    auto* model = Control<QListView>("ListBox1")->model();
+    for (int row = handled; row < 5; ++row) {
+      QVERIFY(model->index(row, 0).data(Qt::DecorationRole).isNull());
+    }
   }
 
   void twoQuickClicksOnRenameStartOneRun() {

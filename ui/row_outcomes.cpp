@@ -1,0 +1,87 @@
+#include "ui/row_outcomes.h"
+
+namespace quelvar::ui {
+
+RowOutcomes::Counts RowOutcomes::Count() const {
+  Counts counts;
+  for (const RowOutcome outcome : rows) {
+    switch (outcome) {
+      case RowOutcome::kNone:
+        break;
+      case RowOutcome::kRenamed:
+      case RowOutcome::kRenamedBack:
+        ++counts.renamed;
+        break;
+      case RowOutcome::kNotFound:
+        ++counts.not_found;
+        break;
+      case RowOutcome::kRefused:
+        ++counts.refused;
+        break;
+    }
+  }
+  return counts;
+}
+
+OutcomeCollector OutcomeCollector::ForRename(std::string new_extension) {
+  return {false, std::move(new_extension)};
+}
+
+OutcomeCollector OutcomeCollector::ForUndo(std::string renamed_extension) {
+  return {true, std::move(renamed_extension)};
+}
+
+void OutcomeCollector::Add(const core::RenameReport& report, std::string text) {
+  Reported reported{RowOutcome::kNone, {}};
+  switch (report.outcome) {
+    case core::RenameOutcome::kRenamed:
+      reported.outcome = undo_ ? RowOutcome::kRenamedBack : RowOutcome::kRenamed;
+      ++counts_.renamed;
+      break;
+    case core::RenameOutcome::kNotFound:
+      reported = {RowOutcome::kNotFound, std::move(text)};
+      ++counts_.not_found;
+      break;
+    case core::RenameOutcome::kRefused:
+      reported = {RowOutcome::kRefused, std::move(text)};
+      ++counts_.refused;
+      break;
+  }
+  if (undo_) {
+    by_old_path_.insert_or_assign(report.old_path, std::move(reported));
+  } else {
+    in_order_.push_back(std::move(reported));
+  }
+}
+
+RowOutcomes OutcomeCollector::ForRows(const core::FileList& listed) {
+  RowOutcomes outcomes;
+  outcomes.new_extension = extension_;
+  outcomes.rows.assign(listed.size(), RowOutcome::kNone);
+  const auto take = [&outcomes](std::size_t row, Reported& reported) {
+    outcomes.rows[row] = reported.outcome;
+    if (!reported.text.empty()) outcomes.texts.emplace(row, std::move(reported.text));
+  };
+  if (!undo_) {
+    for (std::size_t row = 0; row < in_order_.size() && row < listed.size(); ++row) {
+      take(row, in_order_[row]);
+    }
+    return outcomes;
+  }
+  if (by_old_path_.empty()) return outcomes;
+  for (std::size_t row = 0; row < listed.size(); ++row) {
+    const auto found = by_old_path_.find(core::ReplaceExtension(listed[row], extension_));
+    if (found != by_old_path_.end()) take(row, found->second);
+  }
+  return outcomes;
+}
+
+std::string RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total) {
+  if (counts.handled() < total) {
+    return "Stopped after " + std::to_string(counts.handled()) + " of " + std::to_string(total);
+  }
+  return std::to_string(counts.renamed) + " renamed \u00b7 " + std::to_string(counts.refused) +
+         " refused \u00b7 " + std::to_string(counts.not_found) + " not found";
+}
+
+}  // namespace quelvar::ui
