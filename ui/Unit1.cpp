@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -22,6 +25,7 @@
 #include "ui/bytes.h"
 #include "ui/extension_hint.h"
 #include "ui/failure_dialog.h"
+#include "ui/folder_drop.h"
 #include "ui/list_box_actions.h"
 #include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
@@ -98,6 +102,7 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
   SetUpKeyboard();
+  SetUpDrops();
   ShowHintForExtensionWithoutDot(EditNewExt);
 }
 
@@ -107,6 +112,13 @@ void TForm1::StartWith(const StartOptions& start) {
   if (start.directory) {
     DirectoryEdit1->setText(*start.directory);
     Button1->click();
+  }
+}
+
+void TForm1::SetUpDrops() {
+  setAcceptDrops(true);
+  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
+    field->setAcceptDrops(false);  // a dropped folder is no text to insert
   }
 }
 
@@ -243,6 +255,24 @@ bool TForm1::event(QEvent* event) {
     QTimer::singleShot(0, this, &TForm1::KeepOnScreen);
   }
   return QMainWindow::event(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!command_.IsRunning() && FolderFromDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const std::optional<DroppedFolder> dropped = FolderFromDrop(event->mimeData());
+  if (command_.IsRunning() || !dropped) return;
+  event->acceptProposedAction();
+  if (!dropped->problem.isEmpty()) {
+    DirectoryEdit1->ShowProblem(dropped->problem);
+    return;
+  }
+  DirectoryEdit1->setText(dropped->folder);
+  QTimer::singleShot(0, Button1, &QPushButton::click);  // after the drag has ended
 }
 
 void TForm1::KeepOnScreen() {

@@ -58,6 +58,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   // The window keeps its position where it fits on the screen and moves just enough otherwise.
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  // A folder dropped anywhere on the window (a file stands for its folder) becomes the start
+  // directory and is searched at once; the fields and the list take no drops of their own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   void Button1Click();       // Find files, or Stop while it runs
@@ -102,6 +107,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void SetUpListBox();
   void SetUpStatusBar();
   void SetUpKeyboard();
+  void SetUpDrops();
   void ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text);
   BackgroundCommand::OnProgress ProgressShown();
   void ApplyLabelFonts();

@@ -10,8 +10,8 @@
 namespace quelvar::ui {
 
 void ShowHintForExtensionWithoutDot(QLineEdit* field) {
-  auto* hint = new QAction(field->style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(),
-                           field);
+  auto* hint =
+      new QAction(field->style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), field);
   hint->setObjectName("NewExtensionHint");
   const auto update = [field, hint](const QString& extension) {
     const bool without_dot = !extension.isEmpty() && !extension.startsWith('.');

@@ -59,12 +59,13 @@ class OutcomeCollector {
     RowOutcome outcome;
     std::string text;  // only for failures
   };
-  OutcomeCollector(bool undo, std::string extension) : undo_(undo), extension_(std::move(extension)) {}
+  OutcomeCollector(bool undo, std::string extension)
+      : undo_(undo), extension_(std::move(extension)) {}
 
   bool undo_;
   std::string extension_;
   RowOutcomes::Counts counts_;
-  std::vector<Reported> in_order_;                          // Rename: by row
+  std::vector<Reported> in_order_;                         // Rename: by row
   std::unordered_map<std::string, Reported> by_old_path_;  // Undo
 };
 

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,11 +24,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -637,6 +640,58 @@ class MainWindowTest : public QObject {
     QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"songwav", "file:S"}}));
   }
 
+  // Drags `data` onto the window at the centre of `over` and drops it there, as the platform
+  // delivers a drag: to the window, which finds the widget that takes drops. True when taken.
+  bool DropOn(QWidget* over, QMimeData* data) {
+    const QPointF at = over->mapTo(form_.get(), over->rect().center()) + QPointF(0, 0);
+    QWindow* window = form_->windowHandle();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+  }
+
+  void aFolderDroppedAnywhereIsSearchedAndAURLIsRefused() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3", "sub/b.mp3", "sub/c.mp3"});
+    const QString dir = QString::fromStdString(tmp.path());
+    auto* field = Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1");
+    const auto urls = [](const QList<QUrl>& list) {
+      auto* data = new QMimeData;
+      data->setUrls(list);
+      return std::unique_ptr<QMimeData>(data);
+    };
+    // A folder on the list; then a file (its folder) on a label; then two, the first counting.
+    auto folder = urls({QUrl::fromLocalFile(dir)});
+    QVERIFY(DropOn(Control<QWidget>("ListBox1"), folder.get()));
+    QTRY_COMPARE(form_->StatusText(), QString("3 files"));
+    QCOMPARE(field->text(), dir);
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    auto file = urls({QUrl::fromLocalFile(dir + "/sub/b.mp3"), QUrl::fromLocalFile(dir)});
+    QVERIFY(DropOn(Control<QWidget>("Label3"), file.get()));
+    QTRY_COMPARE(form_->StatusText(), QString("2 files"));
+    QCOMPARE(field->text(), dir + "/sub");
+    // On a field: the folder, never its URL as text.
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    auto on_field = urls({QUrl::fromLocalFile(dir)});
+    QVERIFY(DropOn(Control<QWidget>("EditFileMask"), on_field.get()));
+    QTRY_COMPARE(form_->StatusText(), QString("3 files"));
+    QCOMPARE(Control<QLineEdit>("EditFileMask")->text(), QString("*.mp3"));
+    // A URL that is not a local file: the field's warning sign says so and nothing runs.
+    auto remote = urls({QUrl("https://example.org/music/")});
+    QVERIFY(DropOn(field, remote.get()));
+    QVERIFY(field->Problem() != nullptr);
+    QCOMPARE(field->Problem()->text(), QString("Not a local folder"));
+    QCOMPARE(field->text(), dir);
+    QVERIFY(!form_->Busy());
+    // Plain text is not taken at all.
+    QMimeData text;
+    text.setText(dir);
+    QVERIFY(!DropOn(Control<QWidget>("ListBox1"), &text));
+  }
+
   void renameOfAnEmptyListDoesNothing() {
     form_->SetStatusText("before");
     DialogAnswerer answerer;
@@ -805,8 +860,7 @@ class MainWindowTest : public QObject {
     int handled = 0;
     while (handled < 5 && listed[handled].endsWith("c.mp3")) ++handled;
     ++handled;  // the first failure ends the run
-    QCOMPARE(Control<QLabel>("RunSummary")->text(),
-             QString("Stopped after %1 of 5").arg(handled));
+    QCOMPARE(Control<QLabel>("RunSummary")->text(), QString("Stopped after %1 of 5").arg(handled));
     auto* model = Control<QListView>("ListBox1")->model();
     for (int row = handled; row < 5; ++row) {
       QVERIFY(model->index(row, 0).data(Qt::DecorationRole).isNull());
