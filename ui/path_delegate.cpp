@@ -1,6 +1,29 @@
 #include "ui/path_delegate.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace quelvar::ui {
+
+QString ElidePath(const QString& path, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(path) <= width) return path;
+#ifdef Q_OS_WIN
+  const qsizetype last_separator = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+#else
+  const qsizetype last_separator = path.lastIndexOf('/');
+#endif
+  const QString name = path.mid(last_separator);  // with its separator, or all of a bare name
+  const int name_width = metrics.horizontalAdvance(name);
+  const int folders_width = width - name_width;
+  const QString ellipsis(QChar(0x2026));
+  if (last_separator <= 0 || folders_width < metrics.horizontalAdvance(ellipsis)) {
+    return metrics.elidedText(path, Qt::ElideMiddle, width);
+  }
+  // elidedText gives nothing when not even its ellipsis fits; the folders are then all of it.
+  const QString folders =
+      metrics.elidedText(path.left(last_separator), Qt::ElideMiddle, folders_width);
+  return (folders.isEmpty() ? ellipsis : folders) + name;
+}
 
 QSize PathDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (row_height_ < 0 || option.font != measured_font_) {
@@ -8,6 +31,19 @@ QSize PathDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
     measured_font_ = option.font;
   }
   return {0, row_height_};
+}
+
+void PathDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  QStyleOptionViewItem item(option);
+  initStyleOption(&item, index);
+  const QWidget* widget = option.widget;
+  const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  // The style keeps a margin on either side of the text inside its rectangle.
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width();
+  item.text = ElidePath(item.text, item.fontMetrics, width - 2 * margin);
+  style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 }
 
 }  // namespace quelvar::ui

@@ -30,6 +30,7 @@
 #include "tests/ui/painted_text.h"
 #include "ui/Unit1.h"
 #include "ui/directory_edit.h"
+#include "ui/path_delegate.h"
 #include "ui/path_list_model.h"
 #include "ui/status_label.h"
 #include "ui/window_placement.h"
@@ -120,7 +121,8 @@ class RealDataTest : public QObject {
   void longPathsAreElidedInTheMiddleSoTheFileNameStaysInView() {
     TempDir tmp;
     // Twelve levels of 50-character folders: the path is far wider than the list.
-    const std::string deep = LongPath(tmp.path(), tmp.path().size() + 12 * 51, "the-song.mp3");
+    const std::string name = "01 - A track name that is rather long.mp3";
+    const std::string deep = LongPath(tmp.path(), tmp.path().size() + 12 * 51, name);
     BuildTree(tmp.path(), {deep.substr(tmp.path().size() + 1), "short.mp3"});
     Find(tmp.path(), "*.mp3");
     auto* list = Control<QListView>("ListBox1");
@@ -135,15 +137,47 @@ class RealDataTest : public QObject {
     QTest::qWait(20);
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(list->visualRect(index).width(), list->viewport()->width());
-    // What the row paints: the start of the path, an ellipsis, and the file name, within the row.
+    // What the row paints: the start of the path, an ellipsis, and the whole file name, within
+    // the row.
     const QStringList painted = quelvar::test::PaintedTexts(list->viewport());
     QCOMPARE(painted.size(), 2);
     const QString shown = painted[deep_row];
-    QVERIFY2(shown.endsWith("/the-song.mp3"), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QString::fromStdString("/" + name)), qPrintable(shown));
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(shown.startsWith(QString::fromStdString(tmp.path()).left(5)));
+    QVERIFY2(shown.startsWith(QString::fromStdString(tmp.path()).left(2)), qPrintable(shown));
     QVERIFY(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width());
     QCOMPARE(painted[1 - deep_row], QString::fromStdString(tmp / "short.mp3"));
+  }
+
+  void elidedPathsKeepTheFileNameWhole() {
+    const QFontMetrics metrics(QApplication::font());
+    const QString folders = "/home/someone/Music/A rather long artist name/Album 3 (1992)";
+    const struct {
+      QString path;
+      int width;  // in pixels of the application font
+      QString ends_with;
+    } cases[] = {
+        {"/a/b.mp3", 2000, "/a/b.mp3"},  // fits: whole
+        {folders + "/01 - Intro.mp3", 200, "/01 - Intro.mp3"},
+        {folders + "/01 - A very long track name of which only the middle goes.mp3", 120,
+         ".mp3"},  // the name alone is too wide
+        {"a-bare-name-with-no-folder-at-all.mp3", 80, ".mp3"},
+        // Room for the name and an ellipsis only: the folders are all of that ellipsis.
+        {folders + "/01 - Track name that is rather long.MP3",
+         metrics.horizontalAdvance(
+             QString::fromUtf8("\u2026/01 - Track name that is rather long.MP3")) +
+             1,
+         QString::fromUtf8("\u2026/01 - Track name that is rather long.MP3")},
+    };
+    for (const auto& c : cases) {
+      const QString shown = quelvar::ui::ElidePath(c.path, metrics, c.width);
+      QVERIFY2(shown.endsWith(c.ends_with), qPrintable(shown));
+      QVERIFY2(metrics.horizontalAdvance(shown) <= c.width, qPrintable(shown));
+      QCOMPARE(shown == c.path, metrics.horizontalAdvance(c.path) <= c.width);
+    }
+    const QString folder_cut = quelvar::ui::ElidePath(folders + "/01 - Intro.mp3", metrics, 200);
+    QVERIFY(folder_cut.startsWith("/h"));
+    QVERIFY(folder_cut.contains(QChar(0x2026)));
   }
 
   void namesHoldingMarkupAppearExactlyAsNamed() {
