@@ -6,9 +6,11 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -52,6 +54,26 @@ QFont LabelFont(bool caption) {
   font.setItalic(caption);
   return font;
 }
+
+// Enter on a focused button presses it, as Space does, without making it the window's default
+// button (an auto-default button would become the default while it has the focus).
+class EnterPressesButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr || key->modifiers() != Qt::NoModifier ||
+        (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) {
+      return false;
+    }
+    if (button->isEnabled()) button->click();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -132,8 +154,9 @@ void TForm1::SetUpKeyboard() {
       if (!command_.IsRunning()) Button1->click();
     });
   }
-  Button1->setAutoDefault(true);
-  Button2->setAutoDefault(true);
+  auto* enter_presses = new EnterPressesButton(this);
+  Button1->installEventFilter(enter_presses);
+  Button2->installEventFilter(enter_presses);
 }
 
 TForm1::~TForm1() = default;

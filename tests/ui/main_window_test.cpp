@@ -343,11 +343,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(ReadTree(tmp.path()),
              (std::map<std::string, std::string>{
                  {"a.wav", "file:A"}, {"sub", "dir"}, {"sub/b.wav", "file:B"}}));
-    // Only a focused button answers Enter: neither is the window's default otherwise.
-    mask->setFocus();
-    QTRY_VERIFY(mask->hasFocus());
+    // Neither button is the window's default, focused or not.
+    QVERIFY(rename->hasFocus());
     QVERIFY(!Control<QPushButton>("Button1")->isDefault());
     QVERIFY(!rename->isDefault());
+    QVERIFY(!rename->autoDefault());
   }
 
   void resizingMovesAndWidensOnlyTheStatusBar() {
