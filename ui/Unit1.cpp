@@ -154,6 +154,26 @@ void TForm1::SetUpKeyboard() {
       if (!command_.IsRunning()) Button1->click();
     });
   }
+  // Alt+letter goes to a field or presses Rename. Alt+F and Alt+H stay the menus' access keys,
+  // so Find files has none: Enter in any field runs it.
+  const auto go_to = [this](QKeyCombination keys, QWidget* target, const QString& tip) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    connect(shortcut, &QShortcut::activated, target, [target] {
+      target->setFocus(Qt::ShortcutFocusReason);
+      if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
+    });
+    target->setToolTip(tip);
+  };
+  go_to(Qt::ALT | Qt::Key_M, EditFileMask, tr("File mask (Alt+M); Enter runs Find files"));
+  go_to(Qt::ALT | Qt::Key_N, EditNewExt, tr("New extension (Alt+N); Enter runs Find files"));
+  go_to(Qt::ALT | Qt::Key_S, DirectoryEdit1,
+        tr("Start directory (Alt+S); Alt+Down opens the folder browser; Enter runs Find files"));
+  auto* rename = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+  connect(rename, &QShortcut::activated, Button2, [this] {
+    if (Button2->isEnabled()) Button2->click();
+  });
+  Button2->setToolTip(tr("Rename every listed file (Alt+R)"));
+  Button1->setToolTip(tr("List the matching files (Enter in a field)"));
   auto* enter_presses = new EnterPressesButton(this);
   Button1->installEventFilter(enter_presses);
   Button2->installEventFilter(enter_presses);

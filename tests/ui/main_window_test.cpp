@@ -295,6 +295,37 @@ class MainWindowTest : public QObject {
     QVERIFY(Control<QAction>("MenuItem4")->shortcut().isEmpty());
   }
 
+  void altKeysGoToTheFieldsAndPressRename() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const struct {
+      Qt::Key key;
+      const char* field;
+    } fields[] = {
+        {Qt::Key_M, "EditFileMask"}, {Qt::Key_N, "EditNewExt"}, {Qt::Key_S, "DirectoryEdit1"}};
+    for (const auto& f : fields) {
+      QTest::keyClick(QApplication::focusWidget(), f.key, Qt::AltModifier);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(f.field));
+      auto* field = Control<QLineEdit>(f.field);
+      QCOMPARE(field->selectedText(), field->text());  // typing replaces it
+      QVERIFY2(field->toolTip().contains(QString("Alt+") + QChar(f.key)), qPrintable(f.field));
+    }
+    // Alt+F and Alt+H remain the menus' access keys.
+    QCOMPARE(Control<QMenuBar>("MainMenu1")->actions()[0]->text(), QString("&File"));
+    QVERIFY(Control<QPushButton>("Button2")->toolTip().contains("Alt+R"));
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(ReadTree(tmp.path()), (std::map<std::string, std::string>{{"a.wav", "file:A"}}));
+    // The captions keep their texts: the keys are no mnemonics in them.
+    QCOMPARE(Control<QLabel>("Label1")->text(), QString("StartDir:"));
+    QCOMPARE(Control<QPushButton>("Button2")->text(), QString("Rename"));
+  }
+
   void tabMovesThroughTheControlsInLayoutOrder() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
