@@ -381,7 +381,7 @@ class RealDataTest : public QObject {
                              QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().right(6000).constData());
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     const auto rect = [](const QString& line) {
