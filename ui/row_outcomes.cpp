@@ -49,12 +49,21 @@ void OutcomeCollector::Add(const core::RenameReport& report, std::string text) {
   }
   if (undo_) {
     by_old_path_.insert_or_assign(report.old_path, std::move(reported));
-  } else {
-    in_order_.push_back(std::move(reported));
+    return;
   }
+  if (!reported.text.empty()) {
+    in_order_.texts.emplace(in_order_.rows.size(), std::move(reported.text));
+  }
+  in_order_.rows.push_back(reported.outcome);
 }
 
 RowOutcomes OutcomeCollector::ForRows(const core::FileList& listed) {
+  if (!undo_) {
+    RowOutcomes outcomes = std::move(in_order_);
+    outcomes.new_extension = extension_;
+    outcomes.rows.resize(listed.size(), RowOutcome::kNone);
+    return outcomes;
+  }
   RowOutcomes outcomes;
   outcomes.new_extension = extension_;
   outcomes.rows.assign(listed.size(), RowOutcome::kNone);
@@ -62,12 +71,6 @@ RowOutcomes OutcomeCollector::ForRows(const core::FileList& listed) {
     outcomes.rows[row] = reported.outcome;
     if (!reported.text.empty()) outcomes.texts.emplace(row, std::move(reported.text));
   };
-  if (!undo_) {
-    for (std::size_t row = 0; row < in_order_.size() && row < listed.size(); ++row) {
-      take(row, in_order_[row]);
-    }
-    return outcomes;
-  }
   if (by_old_path_.empty()) return outcomes;
   for (std::size_t row = 0; row < listed.size(); ++row) {
     const auto found = by_old_path_.find(core::ReplaceExtension(listed[row], extension_));

@@ -51,7 +51,8 @@ class OutcomeCollector {
   void Add(const core::RenameReport& report, std::string text);
 
   const RowOutcomes::Counts& counts() const { return counts_; }
-  // The outcome of each row of `listed`; rows no report was about have none.
+  // The outcome of each row of `listed`; rows no report was about have none. Once only: a
+  // Rename run's outcomes move into the result.
   RowOutcomes ForRows(const core::FileList& listed);
 
  private:
@@ -65,7 +66,7 @@ class OutcomeCollector {
   bool undo_;
   std::string extension_;
   RowOutcomes::Counts counts_;
-  std::vector<Reported> in_order_;                         // Rename: by row
+  RowOutcomes in_order_;  // Rename: a byte a row, a sentence only for a failed one
   std::unordered_map<std::string, Reported> by_old_path_;  // Undo
 };
 
