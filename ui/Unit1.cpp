@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -35,6 +34,7 @@
 #include "ui/report_dialogs.h"
 #include "ui/row_outcomes.h"
 #include "ui/status_label.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace quelvar::ui {
@@ -54,26 +54,6 @@ QFont LabelFont(bool caption) {
   font.setItalic(caption);
   return font;
 }
-
-// Enter on a focused button presses it, as Space does, without making it the window's default
-// button (an auto-default button would become the default while it has the focus).
-class EnterPressesButton : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button == nullptr || key->modifiers() != Qt::NoModifier ||
-        (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) {
-      return false;
-    }
-    if (button->isEnabled()) button->click();
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -145,38 +125,13 @@ void TForm1::SetUpDrops() {
 }
 
 void TForm1::SetUpKeyboard() {
-  // What a user types first goes to the start directory; Tab still goes round in layout order.
-  DirectoryEdit1->setFocus();
-  // Enter in a field runs Find files (while nothing runs: the fields are read-only then, and
-  // Enter is no Stop); Enter on a focused button presses it, as Space does.
-  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
-    connect(field, &QLineEdit::returnPressed, this, [this] {
-      if (!command_.IsRunning()) Button1->click();
-    });
-  }
-  // Alt+letter goes to a field or presses Rename. Alt+F and Alt+H stay the menus' access keys,
-  // so Find files has none: Enter in any field runs it.
-  const auto go_to = [this](QKeyCombination keys, QWidget* target, const QString& tip) {
-    auto* shortcut = new QShortcut(QKeySequence(keys), this);
-    connect(shortcut, &QShortcut::activated, target, [target] {
-      target->setFocus(Qt::ShortcutFocusReason);
-      if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
-    });
-    target->setToolTip(tip);
-  };
-  go_to(Qt::ALT | Qt::Key_M, EditFileMask, tr("File mask (Alt+M); Enter runs Find files"));
-  go_to(Qt::ALT | Qt::Key_N, EditNewExt, tr("New extension (Alt+N); Enter runs Find files"));
-  go_to(Qt::ALT | Qt::Key_S, DirectoryEdit1,
-        tr("Start directory (Alt+S); Alt+Down opens the folder browser; Enter runs Find files"));
-  auto* rename = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
-  connect(rename, &QShortcut::activated, Button2, [this] {
-    if (Button2->isEnabled()) Button2->click();
-  });
-  Button2->setToolTip(tr("Rename every listed file (Alt+R)"));
-  Button1->setToolTip(tr("List the matching files (Enter in a field)"));
-  auto* enter_presses = new EnterPressesButton(this);
-  Button1->installEventFilter(enter_presses);
-  Button2->installEventFilter(enter_presses);
+  AddWindowKeys(this,
+                {.directory = DirectoryEdit1,
+                 .mask = EditFileMask,
+                 .new_extension = EditNewExt,
+                 .find = Button1,
+                 .rename = Button2},
+                [this] { return !command_.IsRunning(); });
 }
 
 TForm1::~TForm1() = default;
