@@ -9,7 +9,6 @@
 namespace quelvar::ui {
 namespace {
 
-
 // An auto-default button would do the same, but it becomes the window's default while it has the
 // focus.
 class EnterPressesButton : public QObject {
@@ -53,13 +52,17 @@ void AddWindowKeys(QWidget* window, const WindowKeyTargets& targets, std::functi
   GoTo(window, Qt::ALT | Qt::Key_N, targets.new_extension,
        QCoreApplication::translate("WindowKeys", "New extension (Alt+N); Enter runs Find files"));
   GoTo(window, Qt::ALT | Qt::Key_S, targets.directory,
-       QCoreApplication::translate("WindowKeys", "Start directory (Alt+S); Alt+Down opens the folder browser; Enter runs Find files"));
+       QCoreApplication::translate(
+           "WindowKeys",
+           "Start directory (Alt+S); Alt+Down opens the folder browser; Enter runs Find files"));
   auto* rename = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), window);
   QObject::connect(rename, &QShortcut::activated, targets.rename, [button = targets.rename] {
     if (button->isEnabled()) button->click();
   });
-  targets.rename->setToolTip(QCoreApplication::translate("WindowKeys", "Rename every listed file (Alt+R)"));
-  targets.find->setToolTip(QCoreApplication::translate("WindowKeys", "List the matching files (Enter in a field)"));
+  targets.rename->setToolTip(
+      QCoreApplication::translate("WindowKeys", "Rename every listed file (Alt+R)"));
+  targets.find->setToolTip(
+      QCoreApplication::translate("WindowKeys", "List the matching files (Enter in a field)"));
   auto* enter_presses = new EnterPressesButton(window);
   targets.find->installEventFilter(enter_presses);
   targets.rename->installEventFilter(enter_presses);
