@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
@@ -21,8 +22,8 @@ QString FolderOf(const QString& argument) {
   const QUrl url(argument);
   if (url.isLocalFile()) path = url.toLocalFile();
   const QFileInfo info(path);
-  if (info.exists() && !info.isDir()) return info.absolutePath();
-  return info.absoluteFilePath();
+  return QDir::toNativeSeparators(info.exists() && !info.isDir() ? info.absolutePath()
+                                                                 : info.absoluteFilePath());
 }
 
 // Where --help goes too: standard error, or a message box on Windows, where a window program

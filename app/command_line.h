@@ -16,7 +16,8 @@ using CommandLine = std::variant<ui::StartOptions, int>;
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first. DIR may be a
 // local file:// URL, as file managers pass it; a file stands for its folder. The directory is
-// made absolute against the working directory, so the field shows where the search runs.
+// made absolute against the working directory, so the field shows where the search runs, in the
+// platform's separators, as the folder browser writes it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace quelvar::app

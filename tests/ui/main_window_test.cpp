@@ -626,11 +626,11 @@ class MainWindowTest : public QObject {
     // A folder as a path, a file:// URL, a file in it, or relative to the working directory.
     QCOMPARE(start({dir}).directory, dir);
     QCOMPARE(start({QUrl::fromLocalFile(dir).toString()}).directory, dir);
-    QCOMPARE(start({dir + "/b.mp3"}).directory, dir);
+    QCOMPARE(start({QDir::toNativeSeparators(dir + "/b.mp3")}).directory, dir);
     const QString working = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir));
     const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
-    QCOMPARE(start({"sub"}).directory, dir + "/sub");
+    QCOMPARE(start({"sub"}).directory, QDir::toNativeSeparators(dir + "/sub"));
     QCOMPARE(start({"--mask", "*.ogg", "sub", "sub"}).directory, QString("(exit)"));  // two DIRs
     QCOMPARE(start({"--nosuch"}).directory, QString("(exit)"));
 
@@ -701,9 +701,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(field->text(), dir);
     QTest::qWait(QApplication::doubleClickInterval() + 1);
     auto file = urls({QUrl::fromLocalFile(dir + "/sub/b.mp3"), QUrl::fromLocalFile(dir)});
+    const QString sub = QDir::toNativeSeparators(dir + "/sub");
     QVERIFY(DropOn(Control<QWidget>("Label3"), file.get()));
     QTRY_COMPARE(form_->StatusText(), QString("2 files"));
-    QCOMPARE(field->text(), dir + "/sub");
+    QCOMPARE(field->text(), sub);
     // On a field: the folder, never its URL as text.
     QTest::qWait(QApplication::doubleClickInterval() + 1);
     auto on_field = urls({QUrl::fromLocalFile(dir)});

@@ -22,14 +22,13 @@ sleep 2  # the first paint
 xdotool windowfocus --sync "$window"
 
 key() { xdotool key --delay 60 "$@"; sleep 0.3; }
-# The focus starts on the list; the tab order is Find files, FileMask, StartDir, NewExt, Rename.
-key Tab Tab Tab
+# The focus starts in StartDir: type the path, Enter runs Find files, Alt+R presses Rename.
 windows_path="Z:$(echo "$work/tree" | tr / '\\')"
 xdotool type --delay 20 "$windows_path"
-key shift+Tab shift+Tab space  # Find files
+key Return  # Find files
 sleep 2
 import -window root "$work/found.png"
-key Tab Tab Tab Tab space  # Rename
+key alt+r  # Rename
 for _ in $(seq 100); do
   [ -f "$work/tree/a.wav" ] && [ -f "$work/tree/sub/Ωμέγα 日本.wav" ] && break
   sleep 0.1
