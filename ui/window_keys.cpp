@@ -40,7 +40,8 @@ void GoTo(QWidget* window, QKeyCombination keys, QLineEdit* field, const QString
 
 }  // namespace
 
-void AddWindowKeys(QWidget* window, const WindowKeyTargets& targets, std::function<bool()> idle) {
+void AddWindowKeys(QWidget* window, const WindowKeyTargets& targets,
+                   const std::function<bool()>& idle) {
   targets.directory->setFocus();
   for (QLineEdit* field : {targets.directory, targets.mask, targets.new_extension}) {
     QObject::connect(field, &QLineEdit::returnPressed, targets.find, [find = targets.find, idle] {

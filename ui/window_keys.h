@@ -23,6 +23,7 @@ struct WindowKeyTargets {
 // presses it, as Space does, without making it the window's default button. Alt+S, Alt+M and
 // Alt+N go to the fields and select their text; Alt+R presses Rename. Alt+F and Alt+H stay the
 // menus' access keys, so Find files has no Alt key of its own. The tool tips name the keys.
-void AddWindowKeys(QWidget* window, const WindowKeyTargets& targets, std::function<bool()> idle);
+void AddWindowKeys(QWidget* window, const WindowKeyTargets& targets,
+                   const std::function<bool()>& idle);
 
 }  // namespace quelvar::ui

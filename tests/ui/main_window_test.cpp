@@ -832,7 +832,7 @@ class MainWindowTest : public QObject {
     const QString stopped_text = form_->StatusText();
     for (int row = 0; row < 5; ++row) {
       const QModelIndex index = model->index(row, 0);
-      const QString path = listed[row];
+      const QString& path = listed[row];
       const QString name = path.section(QDir::separator(), -1);
       const QString wav = path.chopped(4) + ".wav";
       QString expected;

@@ -122,7 +122,7 @@ class RealDataTest : public QObject {
     TempDir tmp;
     // Twelve levels of 50-character folders: the path is far wider than the list.
     const std::string name = "01 - A track name that is rather long.mp3";
-    const std::string deep = LongPath(tmp.path(), tmp.path().size() + 12 * 51, name);
+    const std::string deep = LongPath(tmp.path(), tmp.path().size() + std::size_t{12} * 51, name);
     BuildTree(tmp.path(), {deep.substr(tmp.path().size() + 1), "short.mp3"});
     Find(tmp.path(), "*.mp3");
     auto* list = Control<QListView>("ListBox1");
@@ -141,7 +141,7 @@ class RealDataTest : public QObject {
     // the row.
     const QStringList painted = quelvar::test::PaintedTexts(list->viewport());
     QCOMPARE(painted.size(), 2);
-    const QString shown = painted[deep_row];
+    const QString& shown = painted[deep_row];
     QVERIFY2(shown.endsWith(QString::fromStdString("/" + name)), qPrintable(shown));
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
     QVERIFY2(shown.startsWith(QString::fromStdString(tmp.path()).left(2)), qPrintable(shown));
