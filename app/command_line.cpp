@@ -26,15 +26,18 @@ QString FolderOf(const QString& argument) {
                                                                  : info.absoluteFilePath());
 }
 
-// Where --help goes too: standard error, or a message box on Windows, where a window program
-// has no console.
+// Standard error, or on Windows a message box when the program has no console, as Qt shows
+// --help; QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES keeps both on standard error.
 void ShowUsageError(const QString& text) {
 #ifdef Q_OS_WIN
-  MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"quelvar",
-              MB_OK | MB_ICONWARNING);
-#else
-  std::fprintf(stderr, "quelvar: %s", qPrintable(text));
+  if (GetConsoleWindow() == nullptr &&
+      qEnvironmentVariableIsEmpty("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES")) {
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"quelvar",
+                MB_OK | MB_ICONWARNING);
+    return;
+  }
 #endif
+  std::fprintf(stderr, "quelvar: %s", qPrintable(text));
 }
 
 }  // namespace

@@ -615,6 +615,8 @@ class MainWindowTest : public QObject {
     TempDir tmp;
     BuildTree(tmp.path(), {"a.ogg", "b.mp3", "sub/c.ogg"});
     const QString dir = QString::fromStdString(tmp.path());
+    // A usage error goes to standard error, never to a message box nobody answers.
+    qputenv("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES", "1");
     const auto start = [](const QStringList& arguments) {
       const auto line = quelvar::app::ParseCommandLine(QStringList{"quelvar"} + arguments);
       const auto* options = std::get_if<quelvar::ui::StartOptions>(&line);
