@@ -2,10 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
+
+#include "ui/folder_drop.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -16,14 +16,10 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// The folder that `argument` names: a local URL's path, a file's folder, made absolute.
+// The folder that `argument` names, which may be a local URL, as file managers pass it.
 QString FolderOf(const QString& argument) {
-  QString path = argument;
   const QUrl url(argument);
-  if (url.isLocalFile()) path = url.toLocalFile();
-  const QFileInfo info(path);
-  return QDir::toNativeSeparators(info.exists() && !info.isDir() ? info.absolutePath()
-                                                                 : info.absoluteFilePath());
+  return ui::FolderNamedBy(url.isLocalFile() ? url.toLocalFile() : argument);
 }
 
 // Standard error, or on Windows a message box when the program has no console, as Qt shows

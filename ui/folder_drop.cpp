@@ -8,15 +8,20 @@
 
 namespace quelvar::ui {
 
+QString FolderNamedBy(const QString& path) {
+  const QFileInfo info(path);
+  const QString folder =
+      info.exists() && !info.isDir() ? info.absolutePath() : info.absoluteFilePath();
+  return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
 std::optional<DroppedFolder> FolderFromDrop(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return std::nullopt;
   const QUrl url = data->urls().constFirst();
   if (!url.isLocalFile()) {
     return DroppedFolder{{}, QCoreApplication::translate("FolderDrop", "Not a local folder")};
   }
-  const QFileInfo info(url.toLocalFile());
-  const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-  return DroppedFolder{QDir::toNativeSeparators(QDir::cleanPath(folder)), {}};
+  return DroppedFolder{FolderNamedBy(url.toLocalFile()), {}};
 }
 
 }  // namespace quelvar::ui

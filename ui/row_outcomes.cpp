@@ -2,27 +2,6 @@
 
 namespace quelvar::ui {
 
-RowOutcomes::Counts RowOutcomes::Count() const {
-  Counts counts;
-  for (const RowOutcome outcome : rows) {
-    switch (outcome) {
-      case RowOutcome::kNone:
-        break;
-      case RowOutcome::kRenamed:
-      case RowOutcome::kRenamedBack:
-        ++counts.renamed;
-        break;
-      case RowOutcome::kNotFound:
-        ++counts.not_found;
-        break;
-      case RowOutcome::kRefused:
-        ++counts.refused;
-        break;
-    }
-  }
-  return counts;
-}
-
 OutcomeCollector OutcomeCollector::ForRename(std::string new_extension) {
   return {false, std::move(new_extension)};
 }

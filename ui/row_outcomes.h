@@ -34,7 +34,6 @@ struct RowOutcomes {
     std::size_t refused = 0;
     std::size_t handled() const { return renamed + not_found + refused; }
   };
-  Counts Count() const;
 };
 
 // Collects a Rename or Undo run's outcomes on the worker, report by report, and gives the rows'
