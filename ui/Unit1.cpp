@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
       progress_bar_(new QProgressBar(this)),
       unreadable_label_(new QLabel(this)),
       run_summary_(new QLabel(this)),
+      would_be_refused_(new QLabel(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
@@ -105,7 +106,30 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
   SetUpKeyboard();
   SetUpDrops();
+  SetUpNewNames();
   ShowHintForExtensionWithoutDot(EditNewExt);
+}
+
+void TForm1::SetUpNewNames() {
+  paths_->SetNewExtension(ToBytes(EditNewExt->text()));
+  connect(EditNewExt, &QLineEdit::textChanged, this,
+          [this](const QString& text) { paths_->SetNewExtension(ToBytes(text)); });
+  connect(MenuItemShowNewNames, &QAction::toggled, paths_, &PathListModel::ShowNewNames);
+  connect(paths_, &PathListModel::CheckChanged, this, &TForm1::ShowCheck);
+}
+
+void TForm1::ShowCheck() {
+  const PathListModel::CheckState check = paths_->Check();
+  QString text;
+  if (check.running) {
+    text = tr("Checking new names\u2026 %1 of %2").arg(check.checked).arg(paths_->rowCount());
+  } else if (check.finished && !check.failure.empty()) {
+    text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
+  } else if (check.finished) {
+    text = tr("%n would be refused", nullptr, ClampToInt(check.would_be_refused));
+  }
+  would_be_refused_->setText(text);
+  would_be_refused_->setVisible(!text.isEmpty());
 }
 
 void TForm1::StartWith(const StartOptions& start) {
@@ -173,6 +197,10 @@ void TForm1::SetUpStatusBar() {
   run_summary_->setTextFormat(Qt::PlainText);
   run_summary_->hide();
   StatusBar1->addPermanentWidget(run_summary_);
+  would_be_refused_->setObjectName("WouldBeRefused");
+  would_be_refused_->setTextFormat(Qt::PlainText);
+  would_be_refused_->hide();
+  StatusBar1->addPermanentWidget(would_be_refused_);
   unreadable_label_->setObjectName("UnreadableFolders");
   unreadable_label_->setTextFormat(Qt::PlainText);
   unreadable_label_->hide();
@@ -423,6 +451,7 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
   run->total = total;
   ShowRunning(Running::kRename, total);
   run_summary_->hide();
+  paths_->StopCheck();
   command_.Start(
       trigger,
       [run, work = std::move(work)](const core::Progress& progress) { work(*run, progress); },
@@ -471,6 +500,7 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
     undo_extension_ = run.new_extension;
   }
   paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
+  paths_->CheckAgain();
   run_summary_->setText(FromBytes(RunSummaryText(run.outcomes.counts(), run.total)));
   run_summary_->show();
   ShowRunning(Running::kNothing);

@@ -108,6 +108,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   void SetUpStatusBar();
   void SetUpKeyboard();
   void SetUpDrops();
+  void SetUpNewNames();
+  void ShowCheck();
   void ShowProgress(std::optional<std::size_t> count, std::optional<std::string> text);
   BackgroundCommand::OnProgress ProgressShown();
   void ApplyLabelFonts();
@@ -120,6 +122,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   QProgressBar* progress_bar_;
   QLabel* unreadable_label_;  // how many folders the last search could not read, and why
   QLabel* run_summary_;       // what the last Rename or Undo run did, in counts
+  QLabel* would_be_refused_;  // with the new names shown: how many rows Rename would refuse
   QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued

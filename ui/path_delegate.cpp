@@ -1,7 +1,11 @@
 #include "ui/path_delegate.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
+#include <algorithm>
+
+#include "ui/path_list_model.h"
 
 namespace quelvar::ui {
 
@@ -41,9 +45,30 @@ void PathDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
   // The style keeps a margin on either side of the text inside its rectangle.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width();
-  item.text = ElidePath(item.text, item.fontMetrics, width - 2 * margin);
+  const QRect text_rect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                              .adjusted(margin, 0, -margin, 0);
+  const QString new_name = index.data(PathListModel::NewNameRole).toString();
+  if (new_name.isNull()) {
+    item.text = ElidePath(item.text, item.fontMetrics, text_rect.width());
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    return;
+  }
+  // The new name follows the path; when both do not fit, the path keeps at least half the row.
+  const QString arrow = QStringLiteral("  \u2192 ");
+  const int wanted = item.fontMetrics.horizontalAdvance(arrow + new_name);
+  item.text = ElidePath(item.text, item.fontMetrics,
+                        std::max(text_rect.width() - wanted, text_rect.width() / 2));
   style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+  const QRect rest = text_rect.adjusted(item.fontMetrics.horizontalAdvance(item.text), 0, 0, 0);
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  painter->save();
+  painter->setFont(item.font);
+  painter->setPen(
+      option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+  painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    arrow + ElidePath(new_name, item.fontMetrics,
+                                      rest.width() - item.fontMetrics.horizontalAdvance(arrow)));
+  painter->restore();
 }
 
 }  // namespace quelvar::ui

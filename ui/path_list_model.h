@@ -4,9 +4,13 @@
 #include <QAbstractListModel>
 #include <QIcon>
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/file_list.h"
+#include "ui/new_names_check.h"
 #include "ui/row_outcomes.h"
 
 namespace quelvar::ui {
@@ -17,11 +21,19 @@ namespace quelvar::ui {
 // step. After a Rename or Undo run each row also carries its outcome: an icon, the report's
 // sentence below the path in the tool tip, and that sentence as the row's accessible
 // description; the row's text stays the listed path.
+//
+// With the new names shown, each row also gives the name Rename would give it (NewNameRole) and,
+// once a NewNamesCheck beside the window has come to it, whether Rename would refuse it and why:
+// a warning icon, and the reason in the tool tip and the accessible description. The check runs
+// again whenever the list or the new extension changes.
 class PathListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  using QAbstractListModel::QAbstractListModel;
+  // The row's file name with the new extension, when the new names are shown.
+  static constexpr int NewNameRole = Qt::UserRole + 1;
+
+  explicit PathListModel(QObject* parent = nullptr);
 
   // Replaces all entries by those of `paths`, in order; an empty list empties the model. The
   // outcomes of the last run go with the old entries.
@@ -32,21 +44,56 @@ class PathListModel : public QAbstractListModel {
   const RowOutcomes& Outcomes() const { return outcomes_; }
 
   // Every entry, as the last search listed it.
-  const core::FileList& Paths() const { return paths_; }
+  const core::FileList& Paths() const { return *paths_; }
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
-  std::string_view PathAt(int row) const { return paths_[static_cast<std::size_t>(row)]; }
+  std::string_view PathAt(int row) const { return (*paths_)[static_cast<std::size_t>(row)]; }
+
+  // Shows or hides the new names, starting or ending their check.
+  void ShowNewNames(bool shown);
+  bool NewNamesShown() const { return new_names_shown_; }
+  // The extension the new names get; a change starts the check again.
+  void SetNewExtension(std::string new_extension);
+  // While a command renames files, the check would tell what is about to change: it stops, and
+  // starts again from the first row when the command has ended.
+  void StopCheck();
+  void CheckAgain();
+
+  // How far the check is: while it runs, and once it has come to the end of the list.
+  struct CheckState {
+    bool running = false;
+    bool finished = false;
+    std::size_t checked = 0;
+    std::size_t would_be_refused = 0;  // rows the last run renamed are not counted
+    std::string failure;               // what ended the check early
+  };
+  CheckState Check() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+ signals:
+  // The check has come further, started, stopped or finished.
+  void CheckChanged();
+
  private:
   RowOutcome OutcomeAt(std::size_t row) const;
   QString OutcomeText(std::size_t row) const;
+  QString NewName(std::size_t row) const;
+  QString VerdictText(std::size_t row) const;
+  QString RowDescription(std::size_t row) const;
+  QIcon Icon(RowOutcome outcome) const;
+  void StartCheck();
+  void CountRefused(std::size_t first, std::size_t end);
+  void AllRowsChanged();
 
   RowOutcomes outcomes_;
-  mutable std::array<QIcon, 5> icons_;  // by RowOutcome, made when first shown
-  core::FileList paths_;
+  mutable std::array<QIcon, 5> icons_;           // by RowOutcome, made when first shown
+  std::shared_ptr<const core::FileList> paths_;  // shared with the check under way
+  bool new_names_shown_ = false;
+  std::string new_extension_;
+  NewNamesCheck* check_;
+  std::size_t would_be_refused_ = 0;
 };
 
 }  // namespace quelvar::ui

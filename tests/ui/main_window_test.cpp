@@ -47,6 +47,7 @@
 #include "app/command_line.h"
 #include "tests/support/temp_tree.h"
 #include "tests/ui/dialog_helpers.h"
+#include "tests/ui/painted_text.h"
 #include "ui/Unit1.h"
 #include "ui/directory_edit.h"
 #include "ui/failure_dialog.h"
@@ -279,9 +280,16 @@ class MainWindowTest : public QObject {
   void menuHasFileExitAndHelpAbout() {
     auto* bar = Control<QMenuBar>("MainMenu1");
     QCOMPARE(bar->height(), std::max(20, bar->sizeHint().height()));
-    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(bar->actions().size(), 3);
     QCOMPARE(bar->actions()[0]->text(), QString("&File"));
-    QCOMPARE(bar->actions()[1]->text(), QString("&Help"));
+    QCOMPARE(bar->actions()[1]->text(), QString("&View"));
+    QCOMPARE(bar->actions()[2]->text(), QString("&Help"));
+    // Show New Names is off at every start.
+    auto* show_new_names = Control<QAction>("MenuItemShowNewNames");
+    QCOMPARE(Control<QMenu>("MenuView")->actions(), QList<QAction*>{show_new_names});
+    QCOMPARE(show_new_names->text(), QString("Show New Names"));
+    QVERIFY(show_new_names->isCheckable());
+    QVERIFY(!show_new_names->isChecked());
     // Undo Rename stands above Exit, out of sight until a Rename run has renamed a file.
     QCOMPARE(Control<QMenu>("MenuItem1")->actions(),
              (QList<QAction*>{Control<QAction>("MenuItemUndo"), Control<QAction>("MenuItem2")}));
@@ -899,6 +907,86 @@ class MainWindowTest : public QObject {
     for (int row = handled; row < 5; ++row) {
       QVERIFY(model->index(row, 0).data(Qt::DecorationRole).isNull());
     }
+  }
+
+  // The rows' verdicts once the check has finished, as `WouldBeRefused` says.
+  void WaitForTheCheck(const QString& expected) {
+    auto* label = Control<QLabel>("WouldBeRefused");
+    QTRY_VERIFY_WITH_TIMEOUT(label->isVisible() && label->text() == expected, 30000);
+  }
+
+  void showNewNamesMarksWhatRenameWouldRefuseAndChecksAgain() {
+    TempDir tmp;
+    ListFailingFiles(tmp);  // a.wav and d.wav exist; b.mp3 and e.mp3 are gone
+    const QStringList listed = Listed();
+    auto* list = Control<QListView>("ListBox1");
+    auto* model = list->model();
+    auto* label = Control<QLabel>("WouldBeRefused");
+    const auto row_of = [&](const char* name) {
+      for (int row = 0; row < 5; ++row) {
+        if (listed[row].endsWith(QString("/") + name)) return model->index(row, 0);
+      }
+      return QModelIndex();
+    };
+    QVERIFY(row_of("a.mp3").data(quelvar::ui::PathListModel::NewNameRole).isNull());
+    QVERIFY(!label->isVisible());
+
+    Control<QAction>("MenuItemShowNewNames")->trigger();
+    WaitForTheCheck("4 would be refused");
+    const std::map<std::string, QString> reasons = {
+        {"a.mp3", "an entry of that name already exists"},
+        {"b.mp3", "the file is gone"},
+        {"c.mp3", ""},
+        {"d.mp3", "an entry of that name already exists"},
+        {"e.mp3", "the file is gone"}};
+    for (const auto& [name, reason] : reasons) {
+      const QModelIndex index = row_of(name.c_str());
+      const QString new_name = QString::fromStdString(name).chopped(4) + ".wav";
+      QCOMPARE(index.data(quelvar::ui::PathListModel::NewNameRole).toString(), new_name);
+      QCOMPARE(index.data().toString(), listed[index.row()]);  // the text stays the path
+      const QString expected =
+          "New name: " + new_name + (reason.isEmpty() ? "" : "\nRename would refuse it: " + reason);
+      QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), expected);
+      QTextDocument tip;
+      tip.setHtml(index.data(Qt::ToolTipRole).toString());
+      QCOMPARE(tip.toPlainText().replace(QChar::LineSeparator, '\n'),
+               listed[index.row()] + "\n" + expected);
+      QCOMPARE(index.data(Qt::DecorationRole).value<QIcon>().isNull(), reason.isEmpty());
+    }
+    // Each row paints its new name after its path.
+    const QStringList painted = quelvar::test::PaintedTexts(list->viewport());
+    QVERIFY2(painted.contains(QString::fromUtf8("  \u2192 c.wav")), qPrintable(painted.join('|')));
+
+    // A delimiter in the new extension: every file that is still there would be refused for it.
+    Control<QLineEdit>("EditNewExt")->setText("x/y");
+    WaitForTheCheck("5 would be refused");
+    QCOMPARE(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).toString(),
+             QString("cx/y"));
+    QVERIFY(row_of("c.mp3")
+                .data(Qt::AccessibleDescriptionRole)
+                .toString()
+                .endsWith("the new extension holds a path delimiter"));
+
+    // After a run, the rows are checked again; a row the run renamed is not counted.
+    Control<QLineEdit>("EditNewExt")->setText(".ogg");
+    WaitForTheCheck("2 would be refused");
+    {
+      DialogAnswerer answerer;
+      RunCommand("Button2");
+      QCOMPARE(answerer.seen().size(), std::size_t{2});
+    }
+    WaitForTheCheck("2 would be refused");
+    QVERIFY(row_of("a.mp3").data(Qt::AccessibleDescriptionRole).toString().endsWith("renamed OK"));
+    QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
+             "File: " + listed[row_of("b.mp3").row()] +
+                 " not found\nNew name: b.ogg\nRename would refuse it: the file is gone");
+
+    // Off again: no new names, no marks, no count.
+    Control<QAction>("MenuItemShowNewNames")->trigger();
+    QVERIFY(!label->isVisible());
+    QVERIFY(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).isNull());
+    QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
+             "File: " + listed[row_of("b.mp3").row()] + " not found");
   }
 
   void twoQuickClicksOnRenameStartOneRun() {
