@@ -9,13 +9,17 @@
 
 namespace quelvar::ui {
 
+qsizetype FileNameStart(const QString& path) {
+#ifdef Q_OS_WIN
+  return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
+#else
+  return path.lastIndexOf('/') + 1;
+#endif
+}
+
 QString ElidePath(const QString& path, const QFontMetrics& metrics, int width) {
   if (metrics.horizontalAdvance(path) <= width) return path;
-#ifdef Q_OS_WIN
-  const qsizetype last_separator = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-#else
-  const qsizetype last_separator = path.lastIndexOf('/');
-#endif
+  const qsizetype last_separator = FileNameStart(path) - 1;
   const QString name = path.mid(last_separator);  // with its separator, or all of a bare name
   const int name_width = metrics.horizontalAdvance(name);
   const int folders_width = width - name_width;
@@ -53,21 +57,27 @@ void PathDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     return;
   }
-  // The new name follows the path; when both do not fit, the path keeps at least half the row.
+  // The new name follows the path. When both do not fit, the path's folders give way first,
+  // then the new name down to a quarter of the row (its end, the new extension, stays in view),
+  // then the file name.
   const QString arrow = QStringLiteral("  \u2192 ");
-  const int wanted = item.fontMetrics.horizontalAdvance(arrow + new_name);
-  item.text = ElidePath(item.text, item.fontMetrics,
-                        std::max(text_rect.width() - wanted, text_rect.width() / 2));
+  const QFontMetrics& metrics = item.fontMetrics;
+  const int width = text_rect.width();
+  const int wanted = metrics.horizontalAdvance(arrow + new_name);
+  const int name_needs =
+      metrics.horizontalAdvance(QChar(0x2026) + item.text.mid(FileNameStart(item.text) - 1));
+  const int path_width = std::max(width - wanted, std::min(name_needs, width - width / 4));
+  item.text = ElidePath(item.text, metrics, path_width);
   style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-  const QRect rest = text_rect.adjusted(item.fontMetrics.horizontalAdvance(item.text), 0, 0, 0);
+  const QRect rest = text_rect.adjusted(metrics.horizontalAdvance(item.text), 0, 0, 0);
   const bool selected = (option.state & QStyle::State_Selected) != 0;
   painter->save();
   painter->setFont(item.font);
   painter->setPen(
       option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
-  painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    arrow + ElidePath(new_name, item.fontMetrics,
-                                      rest.width() - item.fontMetrics.horizontalAdvance(arrow)));
+  painter->drawText(
+      rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+      arrow + ElidePath(new_name, metrics, rest.width() - metrics.horizontalAdvance(arrow)));
   painter->restore();
 }
 

@@ -14,6 +14,9 @@ namespace quelvar::ui {
 // folders, so the file name stays whole in view ("/home/me/mu…m 3 (1992)/01 - Intro.mp3"); only
 // a file name wider than the row itself is shortened in its middle. The row's text and its tool
 // tip stay the whole path. The height is measured once per font.
+// Where the file name of `path` begins: after its last path delimiter (0 for a bare name).
+qsizetype FileNameStart(const QString& path);
+
 // `path` as it fits in `width` pixels of `metrics`: whole, or with its folders shortened in the
 // middle and its file name whole, or, when the name alone does not fit, shortened in the middle.
 QString ElidePath(const QString& path, const QFontMetrics& metrics, int width);

@@ -15,7 +15,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -147,6 +149,78 @@ class RealDataTest : public QObject {
     QVERIFY2(shown.startsWith(QString::fromStdString(tmp.path()).left(2)), qPrintable(shown));
     QVERIFY(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width());
     QCOMPARE(painted[1 - deep_row], QString::fromStdString(tmp / "short.mp3"));
+  }
+
+  void aLongPathKeepsItsFileNameAndItsNewNameInView() {
+    TempDir tmp;
+    const std::string name = "01 - A track name.mp3";
+    const std::string deep = LongPath(tmp.path(), tmp.path().size() + std::size_t{12} * 51, name);
+    BuildTree(tmp.path(), {deep.substr(tmp.path().size() + 1)});
+    Find(tmp.path(), "*.mp3");
+    Control<QAction>("MenuItemShowNewNames")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Control<QLabel>("WouldBeRefused")->text() == "0 would be refused",
+                             30000);
+    auto* list = Control<QListView>("ListBox1");
+    const QStringList painted = quelvar::test::PaintedTexts(list->viewport());
+    QCOMPARE(painted.size(), 2);  // the path, then its new name
+    QVERIFY2(painted[0].endsWith(QString::fromStdString("/" + name)), qPrintable(painted[0]));
+    QCOMPARE(painted[1], QString::fromUtf8("  \u2192 01 - A track name.wav"));
+    const QFontMetrics metrics = list->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(painted[0]) + metrics.horizontalAdvance(painted[1]) <=
+            list->viewport()->width());
+  }
+
+  void aMillionRowsAreCheckedWhileTheWindowGoesOn() {
+    // A million listed files in one real folder, ten of them there and one of those with its new
+    // name taken: the check looks each one up, beside the event loop.
+    TempDir tmp;
+    constexpr std::size_t kRows = 1'000'000;
+    const std::string folder = tmp.path() + "/";
+    quelvar::core::FileList list;
+    std::vector<std::string> present;
+    for (std::size_t i = 0; i < kRows; ++i) {
+      const std::string name = "track " + std::to_string(i) + ".mp3";
+      if (i % 100'000 == 0) present.push_back(name + "=x");
+      list.Append(folder, name);
+    }
+    present.push_back("track 0.wav=taken");
+    BuildTree(tmp.path(), present);
+    quelvar::ui::PathListModel model;
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.setItemDelegate(new quelvar::ui::PathDelegate(&view));
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    model.ReplaceAll(std::move(list));
+    model.SetNewExtension(".wav");
+
+    // A timer of the event loop scrolls and repaints the list while the check runs, and notes
+    // how far the check had come each time.
+    std::vector<std::size_t> seen_checked;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      const auto check = model.Check();
+      if (!check.running) return;
+      seen_checked.push_back(check.checked);
+      view.scrollTo(model.index(static_cast<int>(seen_checked.size() * 997 % kRows), 0));
+      view.viewport()->repaint();
+    });
+    ticker.start(1);
+    model.ShowNewNames(true);
+    QVERIFY(model.Check().running);
+    QTRY_VERIFY_WITH_TIMEOUT(model.Check().finished, 300000);
+    ticker.stop();
+    const std::size_t partway =
+        std::count_if(seen_checked.begin(), seen_checked.end(),
+                      [&](std::size_t checked) { return checked > 0 && checked < kRows; });
+    QVERIFY2(partway >= 2, qPrintable(QString::number(partway)));
+    QCOMPARE(model.Check().checked, kRows);
+    QCOMPARE(model.Check().would_be_refused, kRows - 9);  // the gone ones and track 0.mp3
+    QVERIFY(model.Check().failure.empty());
+    QVERIFY(!model.index(0, 0).data(Qt::DecorationRole).isNull());
+    QVERIFY(model.index(100'000, 0).data(Qt::DecorationRole).isNull());
   }
 
   void elidedPathsKeepTheFileNameWhole() {
