@@ -213,6 +213,8 @@ bench_ui() {
   done
   echo "== window rename: 100k files"
   "$bin/quelvar-ui-bench" rename "$out/tree-ui-rename-100k" "${RUNS:-5}" | tee "$out/ui-rename.txt"
+  echo "== window: new names shown and checked, 1M rows"
+  "$bin/quelvar-ui-bench" newnames "$out/tree-ui-1m" "${RUNS:-5}" | tee "$out/ui-newnames.txt"
 }
 
 what=${1:-all}

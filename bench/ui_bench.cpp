@@ -5,9 +5,16 @@
 //   quelvar-ui-bench rename DIR [RUNS]     Rename through the window (.mp3 to .wav) against the
 //                                          core loop with no reports (.wav back to .mp3); the
 //                                          event loop's latency while the rename runs
+//   quelvar-ui-bench newnames DIR [RUNS]   the listed tree scrolled and painted (End, Home, 50
+//                                          times PgDn) with the new names hidden and shown, in
+//                                          turns; how long the check of every row takes and the
+//                                          event loop's latency meanwhile
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -149,6 +156,59 @@ int BenchRename(const std::string& dir, int runs) {
   return 0;
 }
 
+// Goes to the end of the list, back to its start and down 50 pages, painting after every key.
+void ScrollAndPaint(QListView& list) {
+  const auto press = [&](Qt::Key key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&list, &down);
+    list.viewport()->repaint();
+  };
+  press(Qt::Key_End);
+  press(Qt::Key_Home);
+  for (int page = 0; page < 50; ++page) press(Qt::Key_PageDown);
+}
+
+// Turns the new names on and runs the event loop until their check has come to the end.
+double CheckNewNames(quelvar::ui::TForm1& form, LatencyProbe& probe) {
+  const auto& model = form.ListedPaths();
+  auto* show = Control<QAction>(form, "MenuItemShowNewNames");
+  return Milliseconds([&] {
+    probe.Start();
+    show->setChecked(true);
+    while (!model.Check().finished) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 16);
+    }
+    probe.Stop();
+  });
+}
+
+int BenchNewNames(const std::string& dir, int runs) {
+  quelvar::ui::TForm1 form;
+  form.show();
+  Control<QLineEdit>(form, "DirectoryEdit1")->setText(QString::fromStdString(dir));
+  Control<QLineEdit>(form, "EditFileMask")->setText("*.mp3");
+  ClickAndWait(form, "Button1");
+  auto* list = Control<QListView>(form, "ListBox1");
+  auto* show = Control<QAction>(form, "MenuItemShowNewNames");
+  list->setFocus();
+  std::vector<double> hidden, shown, checks;
+  LatencyProbe probe;
+  for (int run = 0; run < runs; ++run) {
+    show->setChecked(false);
+    hidden.push_back(Milliseconds([&] { ScrollAndPaint(*list); }));
+    checks.push_back(CheckNewNames(form, probe));
+    shown.push_back(Milliseconds([&] { ScrollAndPaint(*list); }));
+  }
+  std::printf("rows %d\nscroll and paint, new names hidden: median %.1f ms\n",
+              form.ListedPaths().rowCount(), Median(hidden));
+  std::printf("scroll and paint, new names shown: median %.1f ms\nratio %.3f\n", Median(shown),
+              Median(shown) / Median(hidden));
+  std::printf("check of every row: median %.1f ms (%s)\n", Median(checks),
+              qPrintable(Control<QLabel>(form, "WouldBeRefused")->text()));
+  PrintLatency(probe);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +223,11 @@ int main(int argc, char** argv) {
   if (command == "rename" && (argc == 3 || argc == 4)) {
     return BenchRename(argv[2], argc == 4 ? std::atoi(argv[3]) : 5);
   }
-  std::fputs("usage: quelvar-ui-bench find DIR MASK [RUNS] | rename DIR [RUNS]\n", stderr);
+  if (command == "newnames" && (argc == 3 || argc == 4)) {
+    return BenchNewNames(argv[2], argc == 4 ? std::atoi(argv[3]) : 5);
+  }
+  std::fputs(
+      "usage: quelvar-ui-bench find DIR MASK [RUNS] | rename DIR [RUNS] | newnames DIR [RUNS]\n",
+      stderr);
   return 2;
 }
