@@ -23,6 +23,7 @@
 
 #include "core/find_files.h"
 #include "core/messages.h"
+#include "ui/alt_underline.h"
 #include "ui/bytes.h"
 #include "ui/extension_hint.h"
 #include "ui/failure_dialog.h"
@@ -156,6 +157,7 @@ void TForm1::SetUpKeyboard() {
                  .find = Button1,
                  .rename = Button2},
                 [this] { return !command_.IsRunning(); });
+  UnderlineWhileAltHeld(this, {{Label1, 0}, {Label2, 0}, {Label6, 0}, {Button2, 0}});
 }
 
 TForm1::~TForm1() = default;

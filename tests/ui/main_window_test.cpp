@@ -334,6 +334,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control<QPushButton>("Button2")->text(), QString("Rename"));
   }
 
+  void holdingAltUnderlinesTheKeysLettersAndNothingElse() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const auto image = [](QWidget* widget) { return widget->grab().toImage(); };
+    // The changed pixels: a line under the first letter only, in the lower half.
+    const auto changed = [](const QImage& a, const QImage& b) {
+      QRect box;
+      for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+          if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        }
+      }
+      return box;
+    };
+    for (const char* name : {"Label1", "Label2", "Label6", "Button2"}) {
+      auto* caption = Control<QWidget>(name);
+      const QString text = caption->property("text").toString();
+      const QImage plain = image(caption);
+      QTest::keyPress(form_.get(), Qt::Key_Alt, Qt::AltModifier);
+      const QImage held = image(caption);
+      QCOMPARE(caption->property("text").toString(), text);  // the text stays as it is
+      const QRect underline = changed(plain, held);
+      QVERIFY2(!underline.isEmpty(), name);
+      QVERIFY2(underline.width() <= caption->fontMetrics().horizontalAdvance(text.left(1)) + 1,
+               name);
+      QVERIFY2(underline.top() > caption->height() / 2, name);
+      QTest::keyRelease(form_.get(), Qt::Key_Alt, Qt::NoModifier);
+      QCOMPARE(image(caption), plain);
+      // Losing the focus with Alt down ends it too: the release goes to another window.
+      QTest::keyPress(form_.get(), Qt::Key_Alt, Qt::AltModifier);
+      QEvent deactivate(QEvent::WindowDeactivate);
+      QApplication::sendEvent(form_.get(), &deactivate);
+      QCOMPARE(image(caption), plain);
+    }
+  }
+
   void tabMovesThroughTheControlsInLayoutOrder() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
