@@ -15,8 +15,8 @@ test=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   # removable disks and shares through FUSE
   dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
-  # a real X server for the window
-  xvfb xauth openbox
+  # a real X server and a headless Wayland compositor for the window
+  xvfb xauth openbox weston
   # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # the package check

@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -440,6 +443,45 @@ class RealDataTest : public QObject {
     QCOMPARE(quelvar::ui::FitOnScreen(frame, available), expected);
   }
 
+  void underWaylandTheWindowComesUpAndSearches() {
+    if (!quelvar::test::HaveProgram("weston")) QSKIP("weston is not installed");
+    // A headless Wayland compositor of its own, in a runtime directory of its own.
+    TempDir runtime;
+    BuildTree(runtime.path(), {"music/a.mp3=A", "music/b.mp3=B", "music/c.wav=C"});
+    const QString socket = "quelvar-test";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime / "run"));
+    QVERIFY(QDir().mkpath(QString::fromStdString(runtime / "run")));
+    QFile::setPermissions(QString::fromStdString(runtime / "run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess weston;
+    weston.setProcessEnvironment(environment);
+    weston.setProcessChannelMode(QProcess::MergedChannels);
+    weston.start("weston", {"--backend=headless-backend.so", "--socket=" + socket, "--width=1600",
+                            "--height=1000", "--idle-time=0"});
+    const auto stop_weston = qScopeGuard([&] {
+      weston.terminate();
+      if (!weston.waitForFinished(5000)) weston.kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(runtime / "run/") + socket),
+                             20000);
+
+    QProcess child;
+    environment.insert("WAYLAND_DISPLAY", socket);
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--wayland-child", QString::fromStdString(runtime / "music")});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0,
+             qPrintable(QString("exit %1: %2\nweston: %3")
+                            .arg(child.exitCode())
+                            .arg(QString::fromUtf8(child.readAllStandardError().right(3000)))
+                            .arg(QString::fromUtf8(weston.readAll().right(3000)))));
+    QCOMPARE(out, QString("wayland\n2 files\n"));
+  }
+
   void atScaleTwoTheWholeWindowIsOnScreen() {
     if (!quelvar::test::HaveProgram("xvfb-run")) QSKIP("xvfb-run is not installed");
     // A real X server of 1600x1000 pixels, with a window manager that frames the window.
@@ -486,6 +528,23 @@ int RunDirectoryProblemChild(int argc, char** argv, const char* directory) {
   return 0;
 }
 
+// Child mode: shows the window, searches `directory` and prints the window platform's name and the
+// status text.
+int RunWaylandChild(int argc, char** argv, const char* directory) {
+  quelvar::app::Application application(argc, argv);
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 3;
+  form.findChild<QLineEdit*>("DirectoryEdit1")->setText(QString::fromUtf8(directory));
+  // A click, not a key: a headless compositor has no keyboard, and Qt's Wayland input method
+  // dereferences the missing seat when a field gets a key.
+  form.findChild<QPushButton*>("Button1")->click();
+  if (!QTest::qWaitFor([&] { return !form.Busy(); }, 30000)) return 4;
+  std::printf("%s\n%s\n", qPrintable(QGuiApplication::platformName()),
+              qPrintable(form.StatusText()));
+  return 0;
+}
+
 // Child mode: shows the window on the real screen and prints its frame and the screen's area.
 int RunPlacementChild(int argc, char** argv) {
   quelvar::app::Application application(argc, argv);
@@ -507,6 +566,9 @@ int main(int argc, char** argv) {
     return RunDirectoryProblemChild(argc, argv, argv[2]);
   }
   if (argc == 2 && QByteArray(argv[1]) == "--placement-child") return RunPlacementChild(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--wayland-child") {
+    return RunWaylandChild(argc, argv, argv[2]);
+  }
   quelvar::app::Application application(argc, argv);
   application.setApplicationName("quelvar");
   RealDataTest test;
