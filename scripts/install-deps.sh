@@ -15,16 +15,17 @@ test=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   # removable disks and shares through FUSE
   dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
-  # a real X server and a headless Wayland compositor for the window
-  xvfb xauth openbox weston
+  # a real X server (with xdotool's hand on its pointer) and a headless Wayland compositor
+  xvfb xauth openbox xdotool weston
   # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # the package check
   dpkg-dev desktop-file-utils file binutils appstream man-db lintian
 )
-# The Windows backend and program under wine; xdotool and ImageMagick drive the real window and
-# check its screenshot, unzip reads the zip back, llvm-readobj reads the program's resources.
-windows=(g++-mingw-w64-x86-64-posix wine wine64 xdotool imagemagick unzip llvm)
+# The Windows backend and program under wine; xdotool (in the test set) and ImageMagick drive the
+# real window and check its screenshot, unzip reads the zip back, llvm-readobj reads the
+# program's resources.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 imagemagick unzip llvm)
 bench=(fd-find bfs rename findutils time)
 
 case ${1:-test} in

@@ -7,10 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -20,6 +23,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -482,6 +486,32 @@ class RealDataTest : public QObject {
     QCOMPARE(out, QString("wayland\n2 files\n"));
   }
 
+  void aFolderDraggedFromAnotherWindowIsSearchedAndAWebAddressRefused() {
+    if (!quelvar::test::HaveProgram("xvfb-run") || !quelvar::test::HaveProgram("xdotool")) {
+      QSKIP("xvfb-run and xdotool are needed");
+    }
+    TempDir tmp;
+    BuildTree(tmp.path(), {"music/a.mp3=A", "music/b.mp3=B"});
+    // A real X server with a window manager; the child drags from a window of its own, moved
+    // by xdotool as a user's hand would.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    child.setProcessEnvironment(environment);
+    const QString script =
+        "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
+        "exec \"$0\" --drag-child \"$1\"";
+    child.start("xvfb-run",
+                {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c", script,
+                 QCoreApplication::applicationFilePath(), QString::fromStdString(tmp / "music")});
+    QVERIFY(child.waitForFinished(90000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0,
+             qPrintable(out + QString::fromUtf8(child.readAllStandardError().right(4000))));
+    QCOMPARE(out, "web address: Not a local folder\nfolder: " +
+                      QString::fromStdString(tmp / "music") + "\n2 files\n");
+  }
+
   void atScaleTwoTheWholeWindowIsOnScreen() {
     if (!quelvar::test::HaveProgram("xvfb-run")) QSKIP("xvfb-run is not installed");
     // A real X server of 1600x1000 pixels, with a window manager that frames the window.
@@ -545,6 +575,69 @@ int RunWaylandChild(int argc, char** argv, const char* directory) {
   return 0;
 }
 
+// A window that starts a drag of `urls` as soon as a mouse button goes down on it.
+class DragSource : public QWidget {
+ public:
+  QList<QUrl> urls;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction | Qt::LinkAction);
+  }
+};
+
+// Moves the real pointer from the middle of `from` to the middle of `to`, pressing the left
+// button on the way out and letting it go on arrival, in steps a window manager sees.
+bool DragWithThePointer(QWidget* from, QWidget* to) {
+  const QPoint start = from->mapToGlobal(from->rect().center());
+  const QPoint end = to->mapToGlobal(to->rect().center());
+  const auto at = [](QPoint point) {
+    return QStringList{"mousemove", QString::number(point.x()), QString::number(point.y())};
+  };
+  QStringList steps = at(start) + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.3"};
+  for (int step = 1; step <= 5; ++step) {
+    steps += at(start + (end - start) * step / 5) + QStringList{"sleep", "0.2"};
+  }
+  steps += QStringList{"mouseup", "1"};
+  QProcess xdotool;
+  xdotool.start("xdotool", steps);
+  // The drag runs its own event loop inside the press; this one keeps the window going meanwhile.
+  return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000) &&
+         xdotool.exitCode() == 0;
+}
+
+// Child mode: drags a web address, then `folder`, onto the window's list from another window,
+// and prints what the directory field said to each.
+int RunDragChild(int argc, char** argv, const char* folder) {
+  quelvar::app::Application application(argc, argv);
+  TForm1 form;
+  form.show();
+  DragSource source;
+  source.setGeometry(20, 20, 120, 80);
+  source.show();
+  if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&source)) return 3;
+  QTest::qWait(500);  // the window manager frames both windows
+  auto* edit = form.findChild<quelvar::ui::DirectoryEdit*>("DirectoryEdit1");
+  auto* list = form.findChild<QListView*>("ListBox1");
+  source.urls = {QUrl("https://example.com/music/")};
+  if (!DragWithThePointer(&source, list)) return 4;
+  const bool refused = QTest::qWaitFor([&] { return edit->Problem() != nullptr; }, 5000);
+  std::printf("web address: %s\n",
+              refused ? qPrintable(ShownToolTip(edit->Problem()->toolTip())) : "(nothing)");
+  source.urls = {QUrl::fromLocalFile(QString::fromUtf8(folder))};
+  if (!DragWithThePointer(&source, list)) return 5;
+  if (!QTest::qWaitFor([&] { return form.StatusText().endsWith(" files") && !form.Busy(); },
+                       10000)) {
+    return 6;
+  }
+  std::printf("folder: %s\n%s\n", qPrintable(edit->text()), qPrintable(form.StatusText()));
+  return 0;
+}
+
 // Child mode: shows the window on the real screen and prints its frame and the screen's area.
 int RunPlacementChild(int argc, char** argv) {
   quelvar::app::Application application(argc, argv);
@@ -566,6 +659,7 @@ int main(int argc, char** argv) {
     return RunDirectoryProblemChild(argc, argv, argv[2]);
   }
   if (argc == 2 && QByteArray(argv[1]) == "--placement-child") return RunPlacementChild(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--drag-child") return RunDragChild(argc, argv, argv[2]);
   if (argc == 3 && QByteArray(argv[1]) == "--wayland-child") {
     return RunWaylandChild(argc, argv, argv[2]);
   }
