@@ -1,13 +1,41 @@
 // Shows the real window on an X server (run under xvfb-run) and saves a screenshot of it: the
-// picture in the README comes from here. Fails when the window does not appear at its size.
+// picture in the README comes from here. The window lists a small music folder with the new
+// names shown, one of them taken already. Fails when the window does not appear at its size or
+// the list does not fill.
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "ui/Unit1.h"
+
+namespace {
+
+bool MakeMusicFolder(const QString& root) {
+  const QStringList files = {
+      "Ana Moura/Desfado/01 Desfado.mp3",       "Ana Moura/Desfado/02 Amor Afoito.mp3",
+      "Ana Moura/Desfado/02 Amor Afoito.wav",   "Zoë Keating/Into the Trees/01 Optimist.mp3",
+      "Zoë Keating/Into the Trees/02 Lost.mp3", "Zoë Keating/Into the Trees/cover.jpg",
+      "Miles Davis/Kind of Blue/01 So What.MP3"};
+  for (const QString& file : files) {
+    const QString path = root + "/" + file;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -16,13 +44,28 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication application(argc, argv);
+  QTemporaryDir tmp;
+  const QString music = tmp.path() + "/Music";
+  if (!tmp.isValid() || !MakeMusicFolder(music)) {
+    std::fputs("cannot make the music folder\n", stderr);
+    return 1;
+  }
   quelvar::ui::TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form, 10000)) {
     std::fputs("the window was not exposed\n", stderr);
     return 1;
   }
-  QTest::qWait(300);  // let the first paint finish
+  form.findChild<QLineEdit*>("DirectoryEdit1")->setText(music);
+  form.findChild<QPushButton*>("Button1")->click();
+  form.findChild<QAction*>("MenuItemShowNewNames")->setChecked(true);
+  auto* refused = form.findChild<QLabel*>("WouldBeRefused");
+  if (!QTest::qWaitFor([&] { return !form.Busy() && refused->text() == "1 would be refused"; },
+                       10000)) {
+    std::fprintf(stderr, "the list did not fill: %s\n", qPrintable(form.StatusText()));
+    return 1;
+  }
+  QTest::qWait(300);  // let the last paint finish
   const QPixmap shot = form.screen()->grabWindow(form.winId());
   const QImage image = shot.toImage();
   if (image.width() != 527 || image.height() != 446) {
