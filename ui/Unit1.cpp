@@ -85,9 +85,9 @@ TForm1::TForm1(QWidget* parent)
       paths_(new PathListModel(this)),
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
-      unreadable_label_(new QLabel(this)),
-      run_summary_(new QLabel(this)),
-      would_be_refused_(new QLabel(this)),
+      unreadable_label_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
+      run_summary_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
+      would_be_refused_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
@@ -130,6 +130,7 @@ void TForm1::ShowCheck() {
     text = tr("%n would be refused", nullptr, ClampToInt(check.would_be_refused));
   }
   would_be_refused_->setText(text);
+  would_be_refused_->setToolTip(PlainToolTip(text));  // shortened when the bar is narrow
   would_be_refused_->setVisible(!text.isEmpty());
 }
 
@@ -157,7 +158,8 @@ void TForm1::SetUpKeyboard() {
                  .find = Button1,
                  .rename = Button2},
                 [this] { return !command_.IsRunning(); });
-  UnderlineWhileAltHeld(this, {{Label1, 0}, {Label2, 0}, {Label6, 0}, {Button2, 0}});
+  // StartDir, file Mask, NewExt, Rename.
+  UnderlineWhileAltHeld(this, {{Label1, 0}, {Label2, 4}, {Label6, 0}, {Button2, 0}});
 }
 
 TForm1::~TForm1() = default;
@@ -196,15 +198,13 @@ void TForm1::SetUpStatusBar() {
   progress_bar_->hide();
   StatusBar1->addPermanentWidget(progress_bar_);
   run_summary_->setObjectName("RunSummary");
-  run_summary_->setTextFormat(Qt::PlainText);
   run_summary_->hide();
   StatusBar1->addPermanentWidget(run_summary_);
   would_be_refused_->setObjectName("WouldBeRefused");
-  would_be_refused_->setTextFormat(Qt::PlainText);
+  would_be_refused_->setContentsMargins(8, 0, 0, 0);  // apart from the run's summary beside it
   would_be_refused_->hide();
   StatusBar1->addPermanentWidget(would_be_refused_);
   unreadable_label_->setObjectName("UnreadableFolders");
-  unreadable_label_->setTextFormat(Qt::PlainText);
   unreadable_label_->hide();
   StatusBar1->addPermanentWidget(unreadable_label_);
 }
@@ -504,6 +504,7 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
   paths_->CheckAgain();
   run_summary_->setText(FromBytes(RunSummaryText(run.outcomes.counts(), run.total)));
+  run_summary_->setToolTip(PlainToolTip(run_summary_->text()));
   run_summary_->show();
   ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {

@@ -120,9 +120,9 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   PathListModel* paths_;
   StatusLabel* status_label_;
   QProgressBar* progress_bar_;
-  QLabel* unreadable_label_;  // how many folders the last search could not read, and why
-  QLabel* run_summary_;       // what the last Rename or Undo run did, in counts
-  QLabel* would_be_refused_;  // with the new names shown: how many rows Rename would refuse
+  StatusLabel* unreadable_label_;  // how many folders the last search could not read, and why
+  StatusLabel* run_summary_;       // what the last Rename or Undo run did, in counts
+  StatusLabel* would_be_refused_;  // with the new names shown: how many rows Rename would refuse
   QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued

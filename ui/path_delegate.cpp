@@ -24,8 +24,14 @@ QString ElidePath(const QString& path, const QFontMetrics& metrics, int width) {
   const int name_width = metrics.horizontalAdvance(name);
   const int folders_width = width - name_width;
   const QString ellipsis(QChar(0x2026));
-  if (last_separator <= 0 || folders_width < metrics.horizontalAdvance(ellipsis)) {
-    return metrics.elidedText(path, Qt::ElideMiddle, width);
+  if (last_separator <= 0) return metrics.elidedText(path, Qt::ElideMiddle, width);
+  if (folders_width < metrics.horizontalAdvance(ellipsis)) {
+    // The name alone is too wide: the folders are an ellipsis, and the name keeps its start and
+    // its end.
+    const QString shortened_name =
+        metrics.elidedText(name, Qt::ElideMiddle, width - metrics.horizontalAdvance(ellipsis));
+    return shortened_name.isEmpty() ? metrics.elidedText(path, Qt::ElideMiddle, width)
+                                    : ellipsis + shortened_name;
   }
   // elidedText gives nothing when not even its ellipsis fits; the folders are then all of it.
   const QString folders =

@@ -18,7 +18,8 @@ namespace quelvar::ui {
 qsizetype FileNameStart(const QString& path);
 
 // `path` as it fits in `width` pixels of `metrics`: whole, or with its folders shortened in the
-// middle and its file name whole, or, when the name alone does not fit, shortened in the middle.
+// middle and its file name whole, or, when the name alone does not fit, an ellipsis for the
+// folders and the name shortened in its middle.
 QString ElidePath(const QString& path, const QFontMetrics& metrics, int width);
 
 class PathDelegate : public QStyledItemDelegate {

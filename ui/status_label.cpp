@@ -5,9 +5,9 @@
 
 namespace quelvar::ui {
 
-StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
+StatusLabel::StatusLabel(QWidget* parent, Width width) : QLabel(parent), width_(width) {
   setTextFormat(Qt::PlainText);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  if (width == Width::kTakesWhatIsLeft) setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QString StatusLabel::ShownText() const {
@@ -18,12 +18,16 @@ QString StatusLabel::ShownText() const {
 }
 
 QSize StatusLabel::sizeHint() const {
+  QSize size = minimumSizeHint();
+  if (width_ == Width::kAsksForItsText) size.rwidth() += fontMetrics().horizontalAdvance(text());
+  return size;
+}
+
+QSize StatusLabel::minimumSizeHint() const {
   const QMargins margins = contentsMargins();
   return {margins.left() + margins.right(),
           fontMetrics().height() + margins.top() + margins.bottom()};
 }
-
-QSize StatusLabel::minimumSizeHint() const { return sizeHint(); }
 
 void StatusLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

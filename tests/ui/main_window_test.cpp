@@ -348,7 +348,9 @@ class MainWindowTest : public QObject {
       }
       return box;
     };
-    for (const char* name : {"Label1", "Label2", "Label6", "Button2"}) {
+    const std::pair<const char*, int> keys[] = {
+        {"Label1", 0}, {"Label2", 4}, {"Label6", 0}, {"Button2", 0}};  // S, M, N, R
+    for (const auto& [name, letter] : keys) {
       auto* caption = Control<QWidget>(name);
       const QString text = caption->property("text").toString();
       const QImage plain = image(caption);
@@ -356,10 +358,14 @@ class MainWindowTest : public QObject {
       const QImage held = image(caption);
       QCOMPARE(caption->property("text").toString(), text);  // the text stays as it is
       const QRect underline = changed(plain, held);
+      const QFontMetrics metrics = caption->fontMetrics();
       QVERIFY2(!underline.isEmpty(), name);
-      QVERIFY2(underline.width() <= caption->fontMetrics().horizontalAdvance(text.left(1)) + 1,
-               name);
+      QVERIFY2(underline.width() <= metrics.horizontalAdvance(text.mid(letter, 1)) + 1, name);
       QVERIFY2(underline.top() > caption->height() / 2, name);
+      if (qobject_cast<QLabel*>(caption) != nullptr) {  // left-aligned: the letter's own place
+        QVERIFY2(std::abs(underline.left() - metrics.horizontalAdvance(text.left(letter))) <= 3,
+                 name);
+      }
       QTest::keyRelease(form_.get(), Qt::Key_Alt, Qt::NoModifier);
       QCOMPARE(image(caption), plain);
       // Losing the focus with Alt down ends it too: the release goes to another window.
@@ -945,6 +951,12 @@ class MainWindowTest : public QObject {
     }
   }
 
+  static QString ShownToolTipText(QWidget* widget) {
+    QTextDocument tip;
+    tip.setHtml(widget->toolTip());
+    return tip.toPlainText();
+  }
+
   // The rows' verdicts once the check has finished, as `WouldBeRefused` says.
   void WaitForTheCheck(const QString& expected) {
     auto* label = Control<QLabel>("WouldBeRefused");
@@ -966,6 +978,7 @@ class MainWindowTest : public QObject {
     };
     QVERIFY(row_of("a.mp3").data(quelvar::ui::PathListModel::NewNameRole).isNull());
     QVERIFY(!label->isVisible());
+    const QSize size_at_start = form_->size();
 
     Control<QAction>("MenuItemShowNewNames")->trigger();
     WaitForTheCheck("4 would be refused");
@@ -1012,6 +1025,11 @@ class MainWindowTest : public QObject {
       QCOMPARE(answerer.seen().size(), std::size_t{2});
     }
     WaitForTheCheck("2 would be refused");
+    // The status text, the run's summary and the count share the status bar: the window keeps
+    // its size, and each shows whole or shortened, with the whole text in its tool tip.
+    QTest::qWait(50);
+    QCOMPARE(form_->size(), size_at_start);
+    QCOMPARE(ShownToolTipText(label), label->text());
     QVERIFY(row_of("a.mp3").data(Qt::AccessibleDescriptionRole).toString().endsWith("renamed OK"));
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] +

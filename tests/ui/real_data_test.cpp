@@ -256,6 +256,10 @@ class RealDataTest : public QObject {
       QVERIFY2(metrics.horizontalAdvance(shown) <= c.width, qPrintable(shown));
       QCOMPARE(shown == c.path, metrics.horizontalAdvance(c.path) <= c.width);
     }
+    // A name too wide for the row keeps its start and its end; the folders are an ellipsis.
+    const QString long_name = quelvar::ui::ElidePath(
+        folders + "/01 - A very long track name of which only the middle goes.mp3", metrics, 160);
+    QVERIFY2(long_name.startsWith(QString::fromUtf8("\u2026/01")), qPrintable(long_name));
     const QString folder_cut = quelvar::ui::ElidePath(folders + "/01 - Intro.mp3", metrics, 200);
     QVERIFY(folder_cut.startsWith("/h"));
     QVERIFY(folder_cut.contains(QChar(0x2026)));
