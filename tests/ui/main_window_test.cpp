@@ -32,6 +32,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
