@@ -22,7 +22,6 @@
 #include <memory>
 
 #include "core/find_files.h"
-#include "core/messages.h"
 #include "ui/alt_underline.h"
 #include "ui/bytes.h"
 #include "ui/extension_hint.h"
@@ -35,6 +34,7 @@
 #include "ui/report_dialogs.h"
 #include "ui/row_outcomes.h"
 #include "ui/status_label.h"
+#include "ui/texts.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
@@ -123,7 +123,7 @@ void TForm1::ShowCheck() {
   const PathListModel::CheckState check = paths_->Check();
   QString text;
   if (check.running) {
-    text = tr("Checking new names\u2026 %1 of %2").arg(check.checked).arg(paths_->rowCount());
+    text = tr("Checking new names… %1 of %2").arg(check.checked).arg(paths_->rowCount());
   } else if (check.finished && !check.failure.empty()) {
     text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   } else if (check.finished) {
@@ -217,7 +217,7 @@ void TForm1::ShowUnreadable(const std::vector<core::UnreadableDirectory>& unread
   if (unreadable.empty()) return;
   const int count = ClampToInt(unreadable.size());
   unreadable_label_->setText(count == 1 ? tr("1 folder could not be read")
-                                        : tr("%1 folders could not be read").arg(count));
+                                        : tr("%n folders could not be read", nullptr, count));
   // A path too long to open can run to thousands of characters, more than a tip can show: such a
   // path keeps its start and its end, the folder's own name.
   constexpr int kLongestPathInToolTip = 160;
@@ -231,7 +231,7 @@ void TForm1::ShowUnreadable(const std::vector<core::UnreadableDirectory>& unread
     lines << path + ": " + FromBytes(unreadable[i].error.message());
   }
   if (unreadable.size() > kMostInToolTip) {
-    lines << tr("and %1 more").arg(ClampToInt(unreadable.size() - kMostInToolTip));
+    lines << tr("and %n more", nullptr, ClampToInt(unreadable.size() - kMostInToolTip));
   }
   unreadable_label_->setToolTip(PlainToolTip(lines.join('\n')));
 }
@@ -249,7 +249,7 @@ void TForm1::ShowProgress(std::optional<std::size_t> count, std::optional<std::s
   if (text) SetStatusText(FromBytes(*text));
   if (count) {
     if (running_ == Running::kFindFiles) {
-      SetStatusText(FromBytes(core::SearchingStatusText(*count)));
+      SetStatusText(SearchingText(*count));
     } else {
       progress_bar_->setValue(ClampToInt(*count));
     }
@@ -364,7 +364,7 @@ void TForm1::StartFindFiles() {
   ShowUnreadable({});
   run_summary_->hide();
   ShowRunning(Running::kFindFiles);
-  SetStatusText(FromBytes(core::SearchingStatusText(0)));
+  SetStatusText(SearchingText(0));
   command_.Start(
       Button1, [run](const core::Progress& progress) { CollectFiles(*run, progress); },
       ProgressShown(),
@@ -395,8 +395,7 @@ void TForm1::FinishFindFiles(FindRun& run, const std::exception_ptr& failure) {
     if (count > 0) {
       ListBox1->selectionModel()->setCurrentIndex(paths_->index(0), QItemSelectionModel::NoUpdate);
     }
-    SetStatusText(
-        FromBytes(stopped ? core::StoppedSearchStatusText(count) : core::FilesStatusText(count)));
+    SetStatusText(stopped ? StoppedSearchText(count) : FilesText(count));
     if (run.result.start_error) {
       DirectoryEdit1->ShowProblem(FromBytes(run.result.start_error.message()));
     }
@@ -468,7 +467,7 @@ void TForm1::UpdateUndo() {
 
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
                                            const std::stop_token& stop) {
-  std::string text = core::RenameReportText(report);
+  std::string text = ToBytes(ReportText(report));
   ++run.reported;
   run.outcomes.Add(report, report.outcome == core::RenameOutcome::kRenamed ? std::string() : text);
   if (report.outcome == core::RenameOutcome::kRenamed) {
@@ -503,7 +502,7 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   }
   paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
   paths_->CheckAgain();
-  run_summary_->setText(FromBytes(RunSummaryText(run.outcomes.counts(), run.total)));
+  run_summary_->setText(RunSummaryText(run.outcomes.counts(), run.total));
   run_summary_->setToolTip(PlainToolTip(run_summary_->text()));
   run_summary_->show();
   ShowRunning(Running::kNothing);

@@ -1,12 +1,18 @@
 #include "ui/failure_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdlib>
 #include <new>
 
 namespace quelvar::ui {
 namespace {
+
+// The translation context of the failure box.
+class FailureDialog {
+  Q_DECLARE_TR_FUNCTIONS(FailureDialog)
+};
 
 // The failure's message; empty for an Abort.
 QString MessageOf(const std::exception_ptr& failure) {
@@ -15,11 +21,11 @@ QString MessageOf(const std::exception_ptr& failure) {
   } catch (const Abort&) {
     return {};
   } catch (const std::bad_alloc&) {
-    return QApplication::tr("Out of memory");
+    return FailureDialog::tr("Out of memory");
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {
-    return QApplication::tr("Unknown failure");
+    return FailureDialog::tr("Unknown failure");
   }
 }
 
@@ -29,7 +35,7 @@ QString FailureText(const QString& message) {
   QString text = message;
   if (!text.endsWith('.')) text += '.';
   return text + "\n\n" +
-         QApplication::tr(
+         FailureDialog::tr(
              "Press OK to ignore the failure and go on; the program may be in an unexpected "
              "state.\nPress Cancel to end the program.");
 }

@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <utility>
 
-#include "core/messages.h"
 #include "core/rename_files.h"
 #include "ui/bytes.h"
 #include "ui/plain_text.h"
+#include "ui/texts.h"
 
 namespace quelvar::ui {
 namespace {
@@ -146,10 +146,10 @@ QString PathListModel::OutcomeText(std::size_t row) const {
       return {};
     case RowOutcome::kRenamed:
       renamed.new_path = core::ReplaceExtension((*paths_)[row], outcomes_.new_extension);
-      return FromBytes(core::RenameReportText(renamed));
+      return ReportText(renamed);
     case RowOutcome::kRenamedBack:
       renamed.new_path = std::string((*paths_)[row]);
-      return FromBytes(core::RenameReportText(renamed));
+      return ReportText(renamed);
     case RowOutcome::kNotFound:
     case RowOutcome::kRefused:
       break;

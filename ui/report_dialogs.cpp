@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace quelvar::ui {
 namespace {
+
+// The translation context of the run's dialogs.
+class ReportDialogs {
+  Q_DECLARE_TR_FUNCTIONS(ReportDialogs)
+};
 
 // Paths and system messages are never taken for markup: a file may well be named "<b>x.mp3".
 void SetPlainText(QMessageBox& box, const QString& text) {
@@ -17,7 +23,7 @@ void SetPlainText(QMessageBox& box, const QString& text) {
 void ConfigureAs(QMessageBox& box, FailureKind kind) {
   if (kind == FailureKind::kNotFound) {
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(QApplication::tr("Error"));
+    box.setWindowTitle(ReportDialogs::tr("Error"));
   } else {
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(QApplication::applicationName());
@@ -38,10 +44,10 @@ FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& t
   ConfigureAs(box, kind);
   SetPlainText(box, text);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
-  QPushButton* stop = box.addButton(QApplication::tr("&Stop renaming"), QMessageBox::ActionRole);
+  QPushButton* stop = box.addButton(ReportDialogs::tr("&Stop renaming"), QMessageBox::ActionRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);  // Esc and the close box go on, as OK does
-  auto* hide_the_rest = new QCheckBox(QApplication::tr("&Do not show again during this run"));
+  auto* hide_the_rest = new QCheckBox(ReportDialogs::tr("&Do not show again during this run"));
   box.setCheckBox(hide_the_rest);
   box.exec();
   return {.stop_renaming = box.clickedButton() == stop,
@@ -49,9 +55,10 @@ FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& t
 }
 
 void ShowCollectedFailures(QWidget* parent, const QStringList& texts) {
-  const QString summary =
-      texts.size() == 1 ? QApplication::tr("1 more file was not renamed.")
-                        : QApplication::tr("%1 more files were not renamed.").arg(texts.size());
+  const QString summary = texts.size() == 1
+                              ? ReportDialogs::tr("1 more file was not renamed.")
+                              : ReportDialogs::tr("%n more files were not renamed.", nullptr,
+                                                  static_cast<int>(texts.size()));
   QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), QString(), QMessageBox::Ok,
                   parent);
   SetPlainText(box, summary);

@@ -58,12 +58,4 @@ RowOutcomes OutcomeCollector::ForRows(const core::FileList& listed) {
   return outcomes;
 }
 
-std::string RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total) {
-  if (counts.handled() < total) {
-    return "Stopped after " + std::to_string(counts.handled()) + " of " + std::to_string(total);
-  }
-  return std::to_string(counts.renamed) + " renamed \u00b7 " + std::to_string(counts.refused) +
-         " refused \u00b7 " + std::to_string(counts.not_found) + " not found";
-}
-
 }  // namespace quelvar::ui

@@ -69,8 +69,4 @@ class OutcomeCollector {
   std::unordered_map<std::string, Reported> by_old_path_;  // Undo
 };
 
-// The status bar's summary of a run that handled `counts` of `total` files: "5 renamed ·
-// 1 refused · 0 not found", or "Stopped after 12 of 60000" when it ended early.
-std::string RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total);
-
 }  // namespace quelvar::ui

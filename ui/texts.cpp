@@ -1,0 +1,80 @@
+#include "ui/texts.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+#include "ui/bytes.h"
+
+namespace quelvar::ui {
+namespace {
+
+// The translation context of these texts.
+class Reports {
+  Q_DECLARE_TR_FUNCTIONS(Reports)
+};
+
+// The program's words for the refusals of its own error categories (core/rename_support.cpp),
+// by the category's name; null for a system error.
+QString FaultMeaning(const std::error_category& category) {
+  const char* name = category.name();
+  if (std::strcmp(name, "quelvar.moved-meanwhile") == 0) {
+    return Reports::tr("the file was moved or removed meanwhile");
+  }
+  if (std::strcmp(name, "quelvar.file-lost") == 0) {
+    return Reports::tr("the file is gone: the file system lost it while refusing the rename");
+  }
+  if (std::strcmp(name, "quelvar.replaced-meanwhile") == 0) {
+    return Reports::tr(
+        "another program saved a new file under the old name meanwhile; that file keeps the old "
+        "name, and the new name holds the file as it was");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString FilesText(std::size_t count) { return Reports::tr("%n files", nullptr, ClampToInt(count)); }
+
+QString StoppedSearchText(std::size_t count) {
+  return Reports::tr("%n files (search stopped)", nullptr, ClampToInt(count));
+}
+
+QString SearchingText(std::size_t count) {
+  return Reports::tr("Searching… %n files", nullptr, ClampToInt(count));
+}
+
+QString ReasonText(const std::error_code& error) {
+  const QString meaning = FaultMeaning(error.category());
+  if (meaning.isNull()) return FromBytes(error.message());
+  if (error.value() <= 0) return meaning;
+  return FromBytes(std::system_category().message(error.value())) + "; " + meaning;
+}
+
+QString ReportText(const core::RenameReport& report) {
+  switch (report.outcome) {
+    case core::RenameOutcome::kRenamed:
+      return Reports::tr("%1 renamed OK").arg(FromBytes(report.new_path));
+    case core::RenameOutcome::kNotFound:
+      return Reports::tr("File: %1 not found").arg(FromBytes(report.old_path));
+    case core::RenameOutcome::kRefused:
+      break;
+  }
+  QString text = Reports::tr("%1 rename failed with error : %2")
+                     .arg(FromBytes(report.new_path), ReasonText(report.error));
+  if (!report.stranded_path.empty()) {
+    text += Reports::tr("; the file is now %1").arg(FromBytes(report.stranded_path));
+  }
+  return text;
+}
+
+QString RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total) {
+  if (counts.handled() < total) {
+    return Reports::tr("Stopped after %1 of %2")
+        .arg(QString::number(counts.handled()), QString::number(total));
+  }
+  return Reports::tr("%1 renamed · %2 refused · %3 not found")
+      .arg(QString::number(counts.renamed), QString::number(counts.refused),
+           QString::number(counts.not_found));
+}
+
+}  // namespace quelvar::ui
