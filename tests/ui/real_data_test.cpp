@@ -477,6 +477,9 @@ class RealDataTest : public QObject {
     QProcess child;
     environment.insert("WAYLAND_DISPLAY", socket);
     environment.insert("QT_QPA_PLATFORM", "wayland");
+    // Qt's Wayland plugin leaves allocations of libwayland-client behind at exit, in part from
+    // libraries unloaded by then, where no suppression can name them.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--wayland-child", QString::fromStdString(runtime / "music")});
