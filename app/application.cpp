@@ -21,7 +21,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setWindowIcon(icon);
   setApplicationVersion(QUELVAR_VERSION);
   setDesktopFileName("quelvar");
+  translations_ = std::make_unique<Translations>(SystemLanguage());
 }
+
+Application::~Application() = default;
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   if (AsksForHelpOrVersion(argc, argv)) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QUELVAR_VERSION);
+    const quelvar::app::Translations translations(quelvar::app::SystemLanguage());
     const quelvar::app::CommandLine line = quelvar::app::ParseCommandLine(core.arguments());
     if (const int* status = std::get_if<int>(&line)) return *status;
   }

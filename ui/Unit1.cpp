@@ -158,8 +158,7 @@ void TForm1::SetUpKeyboard() {
                  .find = Button1,
                  .rename = Button2},
                 [this] { return !command_.IsRunning(); });
-  // StartDir, file Mask, NewExt, Rename.
-  UnderlineWhileAltHeld(this, {{Label1, 0}, {Label2, 4}, {Label6, 0}, {Button2, 0}});
+  UnderlineWhileAltHeld(this, {{Label1, 'S'}, {Label2, 'M'}, {Label6, 'N'}, {Button2, 'R'}});
 }
 
 TForm1::~TForm1() = default;
@@ -322,8 +321,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::ShowRunning(Running running, std::size_t total) {
   running_ = running;
   const bool idle = running == Running::kNothing;
-  Button1->setText(running == Running::kFindFiles ? tr("Stop") : tr("Find files"));
-  Button2->setText(running == Running::kRename ? tr("Stop") : tr("Rename"));
+  // The captions' own translations are those of the form's.
+  Button1->setText(running == Running::kFindFiles
+                       ? tr("Stop")
+                       : QCoreApplication::translate("TForm1", "Find files"));
+  Button2->setText(running == Running::kRename ? tr("Stop")
+                                               : QCoreApplication::translate("TForm1", "Rename"));
   Button1->setEnabled(running != Running::kRename);
   Button2->setEnabled(running != Running::kFindFiles);
   for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {

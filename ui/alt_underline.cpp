@@ -89,12 +89,15 @@ class AltWatcher : public QObject {
 
 }  // namespace
 
-void UnderlineWhileAltHeld(QWidget* window, const QList<QPair<QWidget*, int>>& captions) {
+void UnderlineWhileAltHeld(QWidget* window, const QList<QPair<QWidget*, QChar>>& captions) {
   auto* style = new UnderlineStyle;
   style->setParent(window);
   QList<QPointer<QWidget>> widgets;
-  for (const auto& [widget, letter] : captions) {
-    style->letters.insert(widget->property("text").toString(), letter);
+  for (const auto& [widget, key] : captions) {
+    const QString text = widget->property("text").toString();
+    qsizetype letter = text.indexOf(key);
+    if (letter < 0) letter = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (letter >= 0) style->letters.insert(text, static_cast<int>(letter));
     widget->setStyle(style);
     widgets << widget;
   }
