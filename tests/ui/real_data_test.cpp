@@ -69,6 +69,15 @@ std::string LongPath(const std::string& root, std::size_t length, const std::str
   return path + "/" + name;
 }
 
+// For a child that tries a window platform for real (Wayland, a drag between X clients): what it
+// runs beyond our code is Qt's platform plugins, which are not built with ThreadSanitizer and
+// whose own locks it cannot see; and the child starts xdotool after threads have started, which
+// it refuses by default. The suite's threads are checked in its own process.
+void QuietSanitizersInPlatformChild(QProcessEnvironment& environment) {
+  environment.insert("TSAN_OPTIONS",
+                     environment.value("TSAN_OPTIONS") + ":report_bugs=0:die_after_fork=0");
+}
+
 }  // namespace
 
 class RealDataTest : public QObject {
@@ -480,6 +489,7 @@ class RealDataTest : public QObject {
     // Qt's Wayland plugin leaves allocations of libwayland-client behind at exit, in part from
     // libraries unloaded by then, where no suppression can name them.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    QuietSanitizersInPlatformChild(environment);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--wayland-child", QString::fromStdString(runtime / "music")});
@@ -504,6 +514,7 @@ class RealDataTest : public QObject {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    QuietSanitizersInPlatformChild(environment);
     child.setProcessEnvironment(environment);
     const QString script =
         "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
