@@ -10,13 +10,16 @@
 # Runs as root, or through sudo for a user who has it. Safe to run again: apt skips what is there.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland libicu-dev fonts-liberation)
+# Qt Linguist's tools compile the window's translations; qt6-translations-l10n holds Qt's own.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n libicu-dev fonts-liberation)
 test=(
   googletest libgtest-dev strace libcap2-bin util-linux e2fsprogs
   # removable disks and shares through FUSE
   dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
-  # a real X server (with xdotool's hand on its pointer) and a headless Wayland compositor
-  xvfb xauth openbox xdotool weston
+  # a real X server (with xdotool's hand on its pointer) and a headless Wayland compositor; a font
+  # with Chinese and Japanese letters, so those translations are measured in real glyphs
+  xvfb xauth openbox xdotool weston fonts-wqy-microhei
   # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # the package check

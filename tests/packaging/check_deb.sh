@@ -17,7 +17,7 @@ check_package() {
   shift
   local deb
   deb=$(ls "$work"/out/"${name}"_*.deb) || fail "no .deb for $name"
-  dpkg-deb --field "$deb" Package Version Architecture Depends >"$work/$name.control"
+  dpkg-deb --field "$deb" Package Version Architecture Depends Recommends >"$work/$name.control"
   grep -q "^Package: $name\$" "$work/$name.control" || fail "$deb is not the package $name"
   dpkg -x "$deb" "$work/$name"
   local expected actual
@@ -42,9 +42,16 @@ check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
 check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
   /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
 
-for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland fonts-liberation; do
+for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n \
+  fonts-liberation; do
   grep -q "^Depends:.*$dependency" "$work/quelvar.control" || fail "quelvar does not depend on $dependency"
 done
+grep -q "^Recommends:.*fonts-noto-cjk | fonts-wqy-microhei" "$work/quelvar.control" ||
+  fail "quelvar does not recommend a font for Chinese and Japanese"
+# The translations are inside the program, not beside it.
+! find "$work/quelvar" -name '*.qm' | grep -q . || fail "quelvar installs .qm files beside the program"
+LANG=de_DE.UTF-8 LANGUAGE=de "$work/quelvar/usr/bin/quelvar" --help | grep -q "Ändert die Endung" ||
+  fail "the program carries no German translation: $(LANGUAGE=de "$work/quelvar/usr/bin/quelvar" --help)"
 grep -q "^Depends:.*libicu72" "$work/quelvar-cli.control" || fail "quelvar-cli does not depend on ICU"
 ! grep -qi 'qt6' "$work/quelvar-cli.control" || fail "quelvar-cli depends on Qt: $(cat "$work/quelvar-cli.control")"
 
