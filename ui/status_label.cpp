@@ -14,7 +14,11 @@ QString StatusLabel::ShownText() const {
   // A newline in a file name is shown as a space, to keep the text on its one line.
   QString line = text();
   line.replace('\n', ' ');
-  return fontMetrics().elidedText(line, Qt::ElideMiddle, contentsRect().width());
+  // elidedText rounds the advances of some scripts (Chinese, Japanese) up by a pixel: a text as
+  // wide as the label stays whole.
+  const int width = contentsRect().width();
+  if (fontMetrics().horizontalAdvance(line) <= width) return line;
+  return fontMetrics().elidedText(line, Qt::ElideMiddle, width);
 }
 
 QSize StatusLabel::sizeHint() const {

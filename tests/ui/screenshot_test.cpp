@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/application.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication application(argc, argv);
+  quelvar::app::Application application(argc, argv);  // in the system's language
   QTemporaryDir tmp;
   const QString music = tmp.path() + "/Music";
   if (!tmp.isValid() || !MakeMusicFolder(music)) {
@@ -60,8 +61,9 @@ int main(int argc, char** argv) {
   form.findChild<QPushButton*>("Button1")->click();
   form.findChild<QAction*>("MenuItemShowNewNames")->setChecked(true);
   auto* refused = form.findChild<QLabel*>("WouldBeRefused");
-  if (!QTest::qWaitFor([&] { return !form.Busy() && refused->text() == "1 would be refused"; },
-                       10000)) {
+  const QString one_refused =
+      QCoreApplication::translate("quelvar::ui::TForm1", "%n would be refused", nullptr, 1);
+  if (!QTest::qWaitFor([&] { return !form.Busy() && refused->text() == one_refused; }, 10000)) {
     std::fprintf(stderr, "the list did not fill: %s\n", qPrintable(form.StatusText()));
     return 1;
   }
