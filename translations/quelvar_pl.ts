@@ -184,7 +184,7 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     </message>
     <message>
         <source>In FileMask you pass the name of the files to find, or a file mask with wildcards ( ? and *).</source>
-        <translation>W polu „Maska” podaj nazwę szukanych plików lub maskę z symbolami wieloznacznymi ( ? i *).</translation>
+        <translation>W polu „Maska” podaj nazwę plików lub maskę z symbolami wieloznacznymi ( ? i *).</translation>
     </message>
     <message>
         <source>NewExt:</source>

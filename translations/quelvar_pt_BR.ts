@@ -172,7 +172,7 @@ Pressione Cancelar para encerrar o programa.</translation>
     </message>
     <message>
         <source>In StartDir you specify the starting directory, including the disk drive. If you want to search an </source>
-        <translation>Em “Pasta”, informe a pasta inicial, incluindo a unidade de disco. Para buscar em um disco inteiro,</translation>
+        <translation>Em “Pasta”, informe a pasta inicial, incluindo a unidade. Para buscar em um disco inteiro,</translation>
     </message>
     <message>
         <source>entire disk, specify the root directory (root folder) of that disk, such as C:\ or A:\</source>

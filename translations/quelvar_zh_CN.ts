@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The new extension (the window&apos;s NewExt).</source>
-        <translation>新扩展名（窗口中的“扩展名”）。</translation>
+        <translation>新扩展名（窗口中的“后缀”）。</translation>
     </message>
     <message>
         <source>The start directory; searched at once.</source>
@@ -180,11 +180,11 @@ Press Cancel to end the program.</source>
     </message>
     <message>
         <source>NewExt:</source>
-        <translation>扩展名：</translation>
+        <translation>后缀：</translation>
     </message>
     <message>
         <source>NewExt is the new file extension for the selected files</source>
-        <translation>“扩展名”是所选文件的新扩展名</translation>
+        <translation>“后缀”是所选文件的新扩展名</translation>
     </message>
     <message>
         <source>Rename</source>

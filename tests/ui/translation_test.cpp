@@ -4,19 +4,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include "core/win32/system_error.h"
+#endif
 
 #include "app/application.h"
 #include "app/translations.h"
@@ -74,6 +82,15 @@ QStringList Overflows(const TForm1& form) {
     }
   }
   return overflows;
+}
+
+// The system's words for a rename refused because the new name is taken.
+QString FileExistsReason() {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(quelvar::core::win32::SystemError(ERROR_ALREADY_EXISTS).message());
+#else
+  return QString::fromStdString(std::make_error_code(std::errc::file_exists).message());
+#endif
 }
 
 QString Tr(const char* context, const char* text, int n = -1) {
@@ -192,7 +209,8 @@ class TranslationTest : public QObject {
     // the message box with its tick box and button, the summary at the end.
     TempDir tmp;
     BuildTree(tmp.path(), {"a.mp3=A", "a.wav=old", "b.mp3=B", "c.mp3=C"});
-    Control<QLineEdit>(&form, "DirectoryEdit1")->setText(QString::fromStdString(tmp.path()));
+    Control<QLineEdit>(&form, "DirectoryEdit1")
+        ->setText(QDir::toNativeSeparators(QString::fromStdString(tmp.path())));
     Control<QPushButton>(&form, "Button1")->click();
     QTRY_VERIFY(!form.Busy());
     QCOMPARE(form.StatusText(), Tr("Reports", "%n files", 3));
@@ -211,12 +229,10 @@ class TranslationTest : public QObject {
       QCOMPARE(first.check_box, Tr("ReportDialogs", "&Do not show again during this run"));
       QCOMPARE(first.other_buttons, QStringList{Tr("ReportDialogs", "&Stop renaming")});
       QVERIFY(first.check_box != "&Do not show again during this run");
-      const QString wav = QString::fromStdString(tmp / "a.wav");
-      const QString mp3 = QString::fromStdString(tmp / "b.mp3");
+      const QString wav = QDir::toNativeSeparators(QString::fromStdString(tmp / "a.wav"));
+      const QString mp3 = QDir::toNativeSeparators(QString::fromStdString(tmp / "b.mp3"));
       const QString refusal =
-          Tr("Reports", "%1 rename failed with error : %2")
-              .arg(wav,
-                   QString::fromStdString(std::make_error_code(std::errc::file_exists).message()));
+          Tr("Reports", "%1 rename failed with error : %2").arg(wav, FileExistsReason());
       const QString not_found = Tr("Reports", "File: %1 not found").arg(mp3);
       QCOMPARE(first.text, refusal);
       QCOMPARE(answerer.seen()[1].text, Tr("ReportDialogs", "1 more file was not renamed."));
@@ -251,7 +267,16 @@ class TranslationTest : public QObject {
     QCOMPARE(quelvar::ui::FilesText(static_cast<std::size_t>(count)), files);
   }
 
+  void qtsOwnButtonsSpeakTheLanguage() {
+    const Translations translations("de");
+    QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove('&'), QString("Abbrechen"));
+  }
+
   void qtsFolderBrowserSpeaksTheLanguage() {
+#ifdef Q_OS_WIN
+    QSKIP("the folder browser is Windows's own, in Windows's language");
+#endif
     const Translations translations("de");
     TForm1 form;
     form.show();
@@ -279,14 +304,19 @@ class TranslationTest : public QObject {
     QTest::newRow("German") << "de_DE.UTF-8"
                             << "de"
                             << "de";
+#ifndef Q_OS_WIN
+    // Windows has its list of display languages; wine makes it from LANG alone.
     QTest::newRow("LANGUAGE falls back in order") << "de_DE.UTF-8"
                                                   << "sv:fr"
                                                   << "fr";
+#endif
   }
   void theSystemsLanguageReachesTheWindow() {
     QFETCH(QString, lang);
     QFETCH(QString, language);
     QFETCH(QString, expected);
+    TempDir tmp;
+    const QString out_file = QString::fromStdString(tmp / "captions.txt");
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LC_ALL");
@@ -294,10 +324,12 @@ class TranslationTest : public QObject {
     environment.insert("LANG", lang);
     environment.insert("LANGUAGE", language);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--captions-child"});
-    QVERIFY(child.waitForFinished(30000));
+    child.start(QCoreApplication::applicationFilePath(), {"--captions-child", out_file});
+    QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitCode(), 0);
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QFile file(out_file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString out = QString::fromUtf8(file.readAll());
     QString wanted;
     {
       const Translations translations(expected);
@@ -311,25 +343,29 @@ class TranslationTest : public QObject {
 
 namespace {
 
-// Child mode: the window as the system's language makes it; prints two captions and the status
-// after searching an empty folder.
-int RunCaptionsChild(int argc, char** argv) {
+// Child mode: the window as the system's language makes it; writes two captions and the status
+// after searching an empty folder to `out_file` (under wine a child's output can come back empty).
+int RunCaptionsChild(int argc, char** argv, const char* out_file) {
   quelvar::app::Application application(argc, argv);
   TForm1 form;
   TempDir empty;
   Control<QLineEdit>(&form, "DirectoryEdit1")->setText(QString::fromStdString(empty.path()));
   Control<QPushButton>(&form, "Button1")->click();
   if (!QTest::qWaitFor([&] { return !form.Busy(); }, 30000)) return 3;
-  std::printf("%s\n%s\n%s\n", qPrintable(Control<QLabel>(&form, "Label1")->text()),
-              qPrintable(Control<QPushButton>(&form, "Button1")->text()),
-              qPrintable(form.StatusText()));
+  QFile out(QString::fromLocal8Bit(out_file));
+  if (!out.open(QIODevice::WriteOnly)) return 4;
+  out.write((Control<QLabel>(&form, "Label1")->text() + '\n' +
+             Control<QPushButton>(&form, "Button1")->text() + '\n' + form.StatusText() + '\n')
+                .toUtf8());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && QByteArray(argv[1]) == "--captions-child") return RunCaptionsChild(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--captions-child") {
+    return RunCaptionsChild(argc, argv, argv[2]);
+  }
   // The tests choose each language themselves; the system's is not installed here.
   qputenv("LANGUAGE", "en");
   QApplication application(argc, argv);
