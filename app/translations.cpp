@@ -17,8 +17,8 @@ QString ChooseLanguage(const QStringList& ui_languages) {
   for (const QString& wanted : ui_languages) {
     const QLocale locale(wanted);
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
-    const QString name = locale.name();  // "de_DE", "pt_BR", "zh_CN"
-    const QString language = name.section('_', 0, 0);
+    QString name = locale.name();  // "de_DE", "pt_BR", "zh_CN"
+    QString language = name.section('_', 0, 0);
     if (ShippedLanguages().contains(name)) return name;
     if (ShippedLanguages().contains(language)) return language;
     for (const QString& shipped : ShippedLanguages()) {

@@ -168,7 +168,7 @@ QString PathListModel::NewName(std::size_t row) const {
 
 // What the check found for the row, in a sentence: its new name, and why Rename would refuse it.
 QString PathListModel::VerdictText(std::size_t row) const {
-  const QString new_name = tr("New name: %1").arg(NewName(row));
+  QString new_name = tr("New name: %1").arg(NewName(row));
   QString reason;
   switch (check_->VerdictAt(row)) {
     case Verdict::kUnchecked:

@@ -44,7 +44,7 @@ QString SearchingText(std::size_t count) {
 }
 
 QString ReasonText(const std::error_code& error) {
-  const QString meaning = FaultMeaning(error.category());
+  QString meaning = FaultMeaning(error.category());
   if (meaning.isNull()) return FromBytes(error.message());
   if (error.value() <= 0) return meaning;
   return FromBytes(std::system_category().message(error.value())) + "; " + meaning;

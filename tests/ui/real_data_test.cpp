@@ -199,7 +199,7 @@ class RealDataTest : public QObject {
       if (i % 100'000 == 0) present.push_back(name + "=x");
       list.Append(folder, name);
     }
-    present.push_back("track 0.wav=taken");
+    present.emplace_back("track 0.wav=taken");
     BuildTree(tmp.path(), present);
     quelvar::ui::PathListModel model;
     QListView view;
