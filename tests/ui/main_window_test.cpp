@@ -973,7 +973,7 @@ class MainWindowTest : public QObject {
     auto* label = Control<QLabel>("WouldBeRefused");
     const auto row_of = [&](const char* name) {
       for (int row = 0; row < 5; ++row) {
-        if (listed[row].endsWith(QString("/") + name)) return model->index(row, 0);
+        if (listed[row].endsWith(QDir::separator() + QString(name))) return model->index(row, 0);
       }
       return QModelIndex();
     };
