@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ enum class RenameFault {
   kReplacedMeanwhile,   // another program saved a new file under the old name during the rename
 };
 std::error_code MakeErrorCode(RenameFault fault, int system_code);
+// The fault `error` was made for by MakeErrorCode, or nothing for a system error.
+std::optional<RenameFault> FaultOf(const std::error_code& error);
 
 // What one rename did.
 struct RenameResult {

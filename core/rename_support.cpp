@@ -1,5 +1,6 @@
 // The parts of a rename that every backend shares: the faults no system error names, and the
 // temporary names of renames in two steps.
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -24,27 +25,41 @@ class FaultCategory : public std::error_category {
   const char* meaning_;
 };
 
-}  // namespace
-
-std::error_code MakeErrorCode(RenameFault fault, int system_code) {
+const FaultCategory& CategoryOf(RenameFault fault) {
   static const FaultCategory moved("quelvar.moved-meanwhile",
                                    "the file was moved or removed meanwhile");
   static const FaultCategory lost(
       "quelvar.file-lost", "the file is gone: the file system lost it while refusing the rename");
-  // No system error goes with this one: its value only keeps the code from reading as success.
   static const FaultCategory replaced(
       "quelvar.replaced-meanwhile",
       "another program saved a new file under the old name meanwhile; that file keeps the old "
       "name, and the new name holds the file as it was");
   switch (fault) {
     case RenameFault::kMovedMeanwhile:
-      return {system_code, moved};
+      return moved;
     case RenameFault::kLostByFileSystem:
-      return {system_code, lost};
+      return lost;
     case RenameFault::kReplacedMeanwhile:
       break;
   }
-  return {-1, replaced};
+  return replaced;
+}
+
+}  // namespace
+
+std::error_code MakeErrorCode(RenameFault fault, int system_code) {
+  // No system error goes with a replaced file: its value only keeps the code from reading as
+  // success.
+  if (fault == RenameFault::kReplacedMeanwhile) return {-1, CategoryOf(fault)};
+  return {system_code, CategoryOf(fault)};
+}
+
+std::optional<RenameFault> FaultOf(const std::error_code& error) {
+  for (const RenameFault fault : {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
+                                  RenameFault::kReplacedMeanwhile}) {
+    if (error.category() == CategoryOf(fault)) return fault;
+  }
+  return std::nullopt;
 }
 
 std::string TemporaryName() {

@@ -1,8 +1,9 @@
 #include "ui/texts.h"
 
 #include <QCoreApplication>
-#include <cstring>
+#include <optional>
 
+#include "core/file_system.h"
 #include "ui/bytes.h"
 
 namespace quelvar::ui {
@@ -13,22 +14,21 @@ class Reports {
   Q_DECLARE_TR_FUNCTIONS(Reports)
 };
 
-// The program's words for the refusals of its own error categories (core/rename_support.cpp),
-// by the category's name; null for a system error.
-QString FaultMeaning(const std::error_category& category) {
-  const char* name = category.name();
-  if (std::strcmp(name, "quelvar.moved-meanwhile") == 0) {
-    return Reports::tr("the file was moved or removed meanwhile");
+// The program's words for the refusals no system error names; null for a system error.
+QString FaultMeaning(const std::error_code& error) {
+  const std::optional<core::RenameFault> fault = core::FaultOf(error);
+  if (!fault) return {};
+  switch (*fault) {
+    case core::RenameFault::kMovedMeanwhile:
+      return Reports::tr("the file was moved or removed meanwhile");
+    case core::RenameFault::kLostByFileSystem:
+      return Reports::tr("the file is gone: the file system lost it while refusing the rename");
+    case core::RenameFault::kReplacedMeanwhile:
+      break;
   }
-  if (std::strcmp(name, "quelvar.file-lost") == 0) {
-    return Reports::tr("the file is gone: the file system lost it while refusing the rename");
-  }
-  if (std::strcmp(name, "quelvar.replaced-meanwhile") == 0) {
-    return Reports::tr(
-        "another program saved a new file under the old name meanwhile; that file keeps the old "
-        "name, and the new name holds the file as it was");
-  }
-  return {};
+  return Reports::tr(
+      "another program saved a new file under the old name meanwhile; that file keeps the old "
+      "name, and the new name holds the file as it was");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ QString SearchingText(std::size_t count) {
 }
 
 QString ReasonText(const std::error_code& error) {
-  QString meaning = FaultMeaning(error.category());
+  QString meaning = FaultMeaning(error);
   if (meaning.isNull()) return FromBytes(error.message());
   if (error.value() <= 0) return meaning;
   return FromBytes(std::system_category().message(error.value())) + "; " + meaning;

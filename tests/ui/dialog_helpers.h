@@ -14,10 +14,26 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include "core/win32/system_error.h"
+#endif
+
 namespace quelvar::test {
+
+// The system's words for a rename refused because the new name is taken.
+inline QString FileExistsReason() {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(quelvar::core::win32::SystemError(ERROR_ALREADY_EXISTS).message());
+#else
+  return QString::fromStdString(std::make_error_code(std::errc::file_exists).message());
+#endif
+}
 
 // The control of `window` named `name`; ends the test run when there is none.
 template <typename T>

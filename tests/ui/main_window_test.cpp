@@ -38,12 +38,6 @@
 #include <memory>
 #include <stdexcept>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include "core/win32/system_error.h"
-#endif
-
 #include "app/application.h"
 #include "app/command_line.h"
 #include "tests/support/temp_tree.h"
@@ -56,6 +50,7 @@
 
 using quelvar::test::BuildTree;
 using quelvar::test::DialogAnswerer;
+using quelvar::test::FileExistsReason;
 using quelvar::test::ReadTree;
 using quelvar::test::SeenDialog;
 using quelvar::test::StatusBarLabelText;
@@ -64,15 +59,6 @@ using quelvar::test::WithFolderBrowser;
 using quelvar::ui::TForm1;
 
 namespace {
-
-// The system's words for a rename refused because the new name is taken.
-QString FileExistsReason() {
-#ifdef Q_OS_WIN
-  return QString::fromStdString(quelvar::core::win32::SystemError(ERROR_ALREADY_EXISTS).message());
-#else
-  return "File exists";
-#endif
-}
 
 // Fails in its own event handler, for a posted QEvent::User: the failure reaches the application
 // object's notify rather than a guarded command handler.

@@ -20,12 +20,6 @@
 #include <string>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include "core/win32/system_error.h"
-#endif
-
 #include "app/application.h"
 #include "app/translations.h"
 #include "core/file_system.h"
@@ -40,6 +34,7 @@ using quelvar::app::ShippedLanguages;
 using quelvar::app::Translations;
 using quelvar::test::BuildTree;
 using quelvar::test::DialogAnswerer;
+using quelvar::test::FileExistsReason;
 using quelvar::test::TempDir;
 using quelvar::ui::TForm1;
 
@@ -82,15 +77,6 @@ QStringList Overflows(const TForm1& form) {
     }
   }
   return overflows;
-}
-
-// The system's words for a rename refused because the new name is taken.
-QString FileExistsReason() {
-#ifdef Q_OS_WIN
-  return QString::fromStdString(quelvar::core::win32::SystemError(ERROR_ALREADY_EXISTS).message());
-#else
-  return QString::fromStdString(std::make_error_code(std::errc::file_exists).message());
-#endif
 }
 
 QString Tr(const char* context, const char* text, int n = -1) {
