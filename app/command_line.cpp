@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "ui/bytes.h"
 #include "ui/folder_drop.h"
 
 #ifdef Q_OS_WIN
@@ -17,9 +18,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 // The folder that `argument` names, which may be a local URL, as file managers pass it.
-QString FolderOf(const QString& argument) {
+std::string FolderOf(const QString& argument) {
   const QUrl url(argument);
-  return ui::FolderNamedBy(url.isLocalFile() ? url.toLocalFile() : argument);
+  return ui::FolderNamedBy(url.isLocalFile() ? ui::LocalPathOf(url) : ui::ToBytesExactly(argument));
 }
 
 // Standard error, or on Windows a message box when the program has no console, as Qt shows
@@ -37,6 +38,18 @@ void ShowUsageError(const QString& text) {
 }
 
 }  // namespace
+
+QStringList CommandLineArguments(int argc, char** argv) {
+#ifdef Q_OS_WIN
+  (void)argc;
+  (void)argv;
+  return QCoreApplication::arguments();
+#else
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << ui::FromBytesExactly(argv[i]);
+  return arguments;
+#endif
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -14,10 +14,17 @@ namespace quelvar::app {
 // program in ParseCommandLine itself; they need only a QCoreApplication.
 using CommandLine = std::variant<ui::StartOptions, int>;
 
-// `arguments` as QCoreApplication::arguments() gives them, the program first. DIR may be a
-// local file:// URL, as file managers pass it; a file stands for its folder. The directory is
-// made absolute against the working directory, so the field shows where the search runs, in the
-// platform's separators, as the folder browser writes it.
+// The program's arguments, the program first, as ParseCommandLine takes them: on POSIX each
+// argument's bytes are held exactly (ui::FromBytesExactly), since a folder's name need not be
+// valid UTF-8 and QCoreApplication::arguments() would replace what is not; on Windows the
+// arguments are text already. `argc` and `argv` as the application object left them, without
+// the options Qt took for itself.
+QStringList CommandLineArguments(int argc, char** argv);
+
+// DIR may be a local file:// URL, as file managers pass it; a file stands for its folder. The
+// directory is made absolute against the working directory, so the field shows where the search
+// runs, in the platform's separators, as the folder browser writes it. It reaches the window as
+// bytes, exactly as given. "--" ends the options, so a folder named "-x" is a DIR.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace quelvar::app

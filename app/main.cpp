@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QUELVAR_VERSION);
     const quelvar::app::Translations translations(quelvar::app::SystemLanguage());
-    const quelvar::app::CommandLine line = quelvar::app::ParseCommandLine(core.arguments());
+    const quelvar::app::CommandLine line =
+        quelvar::app::ParseCommandLine(quelvar::app::CommandLineArguments(argc, argv));
     if (const int* status = std::get_if<int>(&line)) return *status;
   }
   if (!HaveDisplay()) {
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
   std::optional<PlatformStart> platform_start(std::in_place);
   quelvar::app::Application application(argc, argv);
   platform_start.reset();
-  const quelvar::app::CommandLine line = quelvar::app::ParseCommandLine(application.arguments());
+  const quelvar::app::CommandLine line =
+      quelvar::app::ParseCommandLine(quelvar::app::CommandLineArguments(argc, argv));
   if (const int* status = std::get_if<int>(&line)) return *status;
   // The window is always built from its Designer form; it becomes the main window when shown.
   quelvar::ui::TForm1 form;

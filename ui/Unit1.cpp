@@ -138,7 +138,7 @@ void TForm1::StartWith(const StartOptions& start) {
   if (start.mask) EditFileMask->setText(*start.mask);
   if (start.new_extension) EditNewExt->setText(*start.new_extension);
   if (start.directory) {
-    DirectoryEdit1->setText(*start.directory);
+    DirectoryEdit1->SetDirectory(*start.directory);
     Button1->click();
   }
 }
@@ -298,7 +298,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     DirectoryEdit1->ShowProblem(dropped->problem);
     return;
   }
-  DirectoryEdit1->setText(dropped->folder);
+  DirectoryEdit1->SetDirectory(dropped->folder);
   QTimer::singleShot(0, Button1, &QPushButton::click);  // after the drag has ended
 }
 
@@ -361,7 +361,7 @@ void TForm1::Button1Click() {
 void TForm1::StartFindFiles() {
   auto run = std::make_shared<FindRun>();
   run->mask = ToBytes(EditFileMask->text());
-  run->directory = ToBytes(DirectoryEdit1->text());
+  run->directory = DirectoryEdit1->Directory();
   run->status_before = status_text_;
   DirectoryEdit1->ClearProblem();
   ShowUnreadable({});

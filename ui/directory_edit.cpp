@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/bytes.h"
 #include "ui/failure_dialog.h"
 #include "ui/plain_text.h"
 
@@ -56,6 +57,16 @@ void DirectoryEdit::ShowProblem(const QString& reason) {
 void DirectoryEdit::ClearProblem() {
   delete problem_;  // removes it from the field
   problem_ = nullptr;
+}
+
+void DirectoryEdit::SetDirectory(const std::string& directory) {
+  set_directory_ = directory;
+  set_text_ = FromBytes(directory);
+  setText(set_text_);
+}
+
+std::string DirectoryEdit::Directory() const {
+  return text() == set_text_ ? set_directory_ : ToBytes(text());
 }
 
 QString DirectoryEdit::StartFolder() const { return WithoutTrailingDelimiter(text()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
 
 class QToolButton;
 
@@ -26,6 +27,13 @@ class DirectoryEdit : public QLineEdit {
   // The warning icon, or nullptr when none is shown.
   QAction* Problem() const { return problem_; }
 
+  // Shows the directory whose bytes are `directory`, which need not be valid UTF-8 (a folder a
+  // file manager passed, say): the field shows a byte that is not UTF-8 as a replacement
+  // character, and Directory() gives the bytes themselves while the field shows that text.
+  void SetDirectory(const std::string& directory);
+  // The directory to search: the bytes last set, or the text as typed once it is changed.
+  std::string Directory() const;
+
   // The folder the browser starts in: the text with one trailing delimiter removed, unless the
   // text is the root on its own.
   QString StartFolder() const;
@@ -46,6 +54,8 @@ class DirectoryEdit : public QLineEdit {
 
   QToolButton* button_;
   QAction* problem_ = nullptr;
+  std::string set_directory_;  // the bytes of the last SetDirectory, and the text it showed
+  QString set_text_;
 };
 
 }  // namespace quelvar::ui

@@ -44,6 +44,7 @@
 #include "tests/ui/dialog_helpers.h"
 #include "tests/ui/painted_text.h"
 #include "ui/Unit1.h"
+#include "ui/bytes.h"
 #include "ui/directory_edit.h"
 #include "ui/failure_dialog.h"
 #include "ui/path_list_model.h"
@@ -650,8 +651,10 @@ class MainWindowTest : public QObject {
 
   void commandLineFillsTheFieldsAndAFolderIsSearchedAtOnce() {
     TempDir tmp;
-    BuildTree(tmp.path(), {"a.ogg", "b.mp3", "sub/c.ogg"});
-    const QString dir = QString::fromStdString(tmp.path());
+    BuildTree(tmp.path(), {"a.ogg", "b.mp3", "sub/c.ogg", "-x/d.ogg"});
+    const std::string dir =
+        QDir::toNativeSeparators(QString::fromStdString(tmp.path())).toStdString();
+    const std::string separator = QDir::toNativeSeparators("/").toStdString();
     // A usage error goes to standard error, never to a message box nobody answers.
     qputenv("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES", "1");
     const auto start = [](const QStringList& arguments) {
@@ -659,27 +662,102 @@ class MainWindowTest : public QObject {
       const auto* options = std::get_if<quelvar::ui::StartOptions>(&line);
       return options != nullptr ? *options : quelvar::ui::StartOptions{{"(exit)"}, {}, {}};
     };
+    const auto directory = [&](const QStringList& arguments) {
+      return start(arguments).directory.value_or("(none)");
+    };
     // No arguments: nothing changes at the start.
     const quelvar::ui::StartOptions none = start({});
     QVERIFY(!none.directory && !none.mask && !none.new_extension);
     // A folder as a path, a file:// URL, a file in it, or relative to the working directory.
-    QCOMPARE(start({dir}).directory, dir);
-    QCOMPARE(start({QUrl::fromLocalFile(dir).toString()}).directory, dir);
-    QCOMPARE(start({QDir::toNativeSeparators(dir + "/b.mp3")}).directory, dir);
+    const QString qdir = QString::fromStdString(dir);
+    QCOMPARE(directory({qdir}), dir);
+    QCOMPARE(directory({qdir + QDir::separator()}), dir);
+    QCOMPARE(directory({QUrl::fromLocalFile(qdir).toString()}), dir);
+    QCOMPARE(directory({qdir + QDir::separator() + "b.mp3"}), dir);
+    QCOMPARE(directory({qdir + QDir::separator() + "sub" + QDir::separator() + ".."}), dir);
     const QString working = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir));
+    QVERIFY(QDir::setCurrent(qdir));
     const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
-    QCOMPARE(start({"sub"}).directory, QDir::toNativeSeparators(dir + "/sub"));
-    QCOMPARE(start({"--mask", "*.ogg", "sub", "sub"}).directory, QString("(exit)"));  // two DIRs
-    QCOMPARE(start({"--nosuch"}).directory, QString("(exit)"));
+    QCOMPARE(directory({"sub"}), dir + separator + "sub");
+    QCOMPARE(directory({"--", "-x"}), dir + separator + "-x");  // a folder named like an option
+    QCOMPARE(directory({"--mask", "*.ogg", "sub", "sub"}), std::string("(exit)"));  // two DIRs
+    QCOMPARE(directory({"--nosuch"}), std::string("(exit)"));
 
-    form_->StartWith(start({"--mask", "*.ogg", "--ext", ".flac", dir}));
+    form_->StartWith(start({"--mask", "*.ogg", "--ext", ".flac", qdir}));
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
     QCOMPARE(Control<QLineEdit>("EditFileMask")->text(), QString("*.ogg"));
     QCOMPARE(Control<QLineEdit>("EditNewExt")->text(), QString(".flac"));
-    QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), dir);
-    QCOMPARE(form_->StatusText(), QString("2 files"));
+    QCOMPARE(Control<QLineEdit>("DirectoryEdit1")->text(), qdir);
+    QCOMPARE(form_->StatusText(), QString("3 files"));
   }
+
+  // Any bytes go through text and back unchanged; valid UTF-8 reads as itself.
+  void bytesThatAreNotUtf8SurviveTheirWayThroughText() {
+    using quelvar::ui::FromBytesExactly;
+    using quelvar::ui::ToBytesExactly;
+    const struct {
+      std::string bytes;
+      bool valid;
+    } cases[] = {{"", true},
+                 {"plain /x", true},
+                 {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb5", true},  // é € and a note
+                 {"\xff", false},
+                 {"a\xe9"
+                  "b",
+                  false},                      // Latin-1
+                 {"\xe2\x82", false},          // cut short
+                 {"\xe2\x82x", false},         // cut short, then more
+                 {"\xc0\xaf", false},          // overlong "/"
+                 {"\xe0\x80\xaf", false},      // overlong "/"
+                 {"\xed\xa0\x80", false},      // a surrogate's encoding
+                 {"\xf4\x90\x80\x80", false},  // beyond U+10FFFF
+                 {"\x80\xbf\xfe", false},      // lone continuation bytes
+                 {"\xed\xb2\x80", false}};     // the encoding of an escape itself
+    for (const auto& c : cases) {
+      const QString text = FromBytesExactly(c.bytes);
+      QCOMPARE(ToBytesExactly(text), c.bytes);
+      if (c.valid) QCOMPARE(text, QString::fromUtf8(c.bytes));
+      if (!c.valid) QVERIFY(text != QString::fromUtf8(c.bytes));
+    }
+  }
+
+#ifndef Q_OS_WIN
+  // A folder whose name is not valid UTF-8, as a file manager passes it (its bytes in argv, or
+  // percent-encoded in a URL), is searched exactly: the field shows it with a replacement
+  // character, and its own files are listed, not those of a folder the text would name.
+  void aFolderNameThatIsNotUtf8ReachesTheSearchByteForByte() {
+    TempDir tmp;
+    const std::string odd = tmp.path() + "/caf\xe9 $x \"q\" \xff";
+    const std::string lookalike = tmp.path() + "/caf\uFFFD $x \"q\" \uFFFD";  // what the text reads
+    BuildTree(tmp.path(), {});
+    QVERIFY(QDir().mkpath(QString::fromStdString(lookalike)));
+    BuildTree(odd, {"a.mp3", "b.mp3"});
+    qputenv("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES", "1");
+    char program[] = "quelvar";
+    std::string odd_argument = odd;
+    char* argv[] = {program, odd_argument.data()};
+    const QStringList from_argv = quelvar::app::CommandLineArguments(2, argv);
+    // The URL's percent-encoding stands for bytes, not for Latin-1 letters.
+    const QByteArray encoded = QByteArray::fromStdString(odd).toPercentEncoding("/");
+    const QString byte_url = "file://" + QString::fromLatin1(encoded);
+    for (const QStringList& arguments : {from_argv, QStringList{"quelvar", byte_url}}) {
+      const auto line = quelvar::app::ParseCommandLine(arguments);
+      const auto* start = std::get_if<quelvar::ui::StartOptions>(&line);
+      QVERIFY(start != nullptr);
+      QCOMPARE(start->directory.value_or(""), odd);
+      form_->StartWith(*start);
+      QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+      QCOMPARE(form_->StatusText(), QString("2 files"));
+      QVERIFY(Control<QLineEdit>("DirectoryEdit1")->text().contains(QChar::ReplacementCharacter));
+    }
+    // Once the text is changed, the field's text is what is searched.
+    auto* field = Control<QLineEdit>("DirectoryEdit1");
+    field->setText(QString::fromStdString(lookalike + "/"));
+    QTest::qWait(QApplication::doubleClickInterval() + 1);  // after the start's own click
+    RunCommand("Button1");
+    QCOMPARE(form_->StatusText(), QString("0 files"));
+  }
+#endif
 
   void anExtensionWithoutItsDotIsFlaggedAndStillAppliedAsTyped() {
     auto* field = Control<QLineEdit>("EditNewExt");
