@@ -24,11 +24,15 @@ test=(
   clang clang-format clang-tidy libclang-rt-14-dev
   # the package check
   dpkg-dev desktop-file-utils file binutils appstream man-db lintian
+  # the file managers whose entries the package installs, driven for real through the
+  # accessibility bus; nautilus-python for GNOME Files' extension; screenshots
+  thunar nemo dolphin python3-nautilus python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
+  imagemagick
 )
-# The Windows backend and program under wine; xdotool (in the test set) and ImageMagick drive the
+# The Windows backend and program under wine; xdotool and ImageMagick (in the test set) drive the
 # real window and check its screenshot, unzip reads the zip back, llvm-readobj reads the
 # program's resources.
-windows=(g++-mingw-w64-x86-64-posix wine wine64 imagemagick unzip llvm)
+windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip llvm)
 bench=(fd-find bfs rename findutils time)
 
 case ${1:-test} in

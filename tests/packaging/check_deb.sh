@@ -17,7 +17,8 @@ check_package() {
   shift
   local deb
   deb=$(ls "$work"/out/"${name}"_*.deb) || fail "no .deb for $name"
-  dpkg-deb --field "$deb" Package Version Architecture Depends Recommends >"$work/$name.control"
+  dpkg-deb --field "$deb" Package Version Architecture Depends Recommends Suggests \
+    >"$work/$name.control"
   grep -q "^Package: $name\$" "$work/$name.control" || fail "$deb is not the package $name"
   dpkg -x "$deb" "$work/$name"
   local expected actual
@@ -35,10 +36,15 @@ $expected"
   fi
 }
 
+# The file managers' entries, each in the folder its file manager reads.
+file_manager_entries=(/usr/share/kio/servicemenus/quelvar.desktop
+  /usr/share/Thunar/sendto/quelvar.desktop /usr/share/nemo/actions/quelvar-folder.nemo_action
+  /usr/share/nemo/actions/quelvar-background.nemo_action
+  /usr/share/nautilus-python/extensions/quelvar.py)
 check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
   /usr/share/icons/hicolor/scalable/apps/quelvar.svg /usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml \
   /usr/share/man/man1/quelvar.1.gz /usr/share/doc/quelvar/copyright \
-  /usr/share/doc/quelvar/changelog.gz
+  /usr/share/doc/quelvar/changelog.gz "${file_manager_entries[@]}"
 check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
   /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
 
@@ -48,6 +54,8 @@ for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland qt6-
 done
 grep -q "^Recommends:.*fonts-noto-cjk | fonts-wqy-microhei" "$work/quelvar.control" ||
   fail "quelvar does not recommend a font for Chinese and Japanese"
+grep -q "^Suggests:.*python3-nautilus" "$work/quelvar.control" ||
+  fail "quelvar does not suggest python3-nautilus, which GNOME Files' entry needs"
 # The translations are inside the program, not beside it.
 ! find "$work/quelvar" -name '*.qm' | grep -q . || fail "quelvar installs .qm files beside the program"
 LANG=de_DE.UTF-8 LANGUAGE=de "$work/quelvar/usr/bin/quelvar" --help | grep -q "Ändert die Endung" ||
@@ -62,8 +70,35 @@ apt-get install -s -qq "$work"/out/quelvar_*.deb "$work"/out/quelvar-cli_*.deb >
 grep -q '^Inst quelvar ' "$work/apt.log" && grep -q '^Inst quelvar-cli ' "$work/apt.log" ||
   { cat "$work/apt.log"; fail "apt would not install both packages"; }
 
-desktop-file-validate "$work/quelvar/usr/share/applications/quelvar.desktop" ||
-  fail "invalid desktop entry"
+for entry in /usr/share/applications/quelvar.desktop /usr/share/kio/servicemenus/quelvar.desktop \
+  /usr/share/Thunar/sendto/quelvar.desktop; do
+  desktop-file-validate "$work/quelvar$entry" || fail "invalid desktop entry $entry"
+done
+# Launchers may pass a folder, but Quelvar never becomes the program that opens folders.
+grep -q '^Exec=quelvar -- %f$' "$work/quelvar/usr/share/applications/quelvar.desktop" ||
+  fail "the desktop entry takes no folder"
+! grep -q '^MimeType=' "$work/quelvar/usr/share/applications/quelvar.desktop" ||
+  fail "the desktop entry claims MIME types"
+# Each entry names its item in every language the window speaks; Nemo's entries are key files.
+for entry in "${file_manager_entries[@]}"; do
+  for ts in "$(dirname "$0")"/../../translations/quelvar_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#quelvar_}
+    grep -Eq "^Name\[$language\]=.+|^ +\"$language\": \".+\"," "$work/quelvar$entry" ||
+      fail "$entry has no name in $language"
+  done
+done
+/usr/bin/python3 - "$work/quelvar/usr/share/nemo/actions" <<'PY' || fail "a Nemo action does not read"
+import sys, pathlib
+from gi.repository import GLib
+for action in pathlib.Path(sys.argv[1]).glob("*.nemo_action"):
+    keys = GLib.KeyFile()
+    keys.load_from_file(str(action), GLib.KeyFileFlags.NONE)
+    for key in ("Name", "Exec", "Selection", "Extensions"):
+        keys.get_string("Nemo Action", key)
+PY
+/usr/bin/python3 -m py_compile "$work/quelvar/usr/share/nautilus-python/extensions/quelvar.py" ||
+  fail "GNOME Files' extension does not compile"
 appstreamcli validate --no-net --pedantic "$work/quelvar/usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml" ||
   fail "invalid AppStream metainfo"
 # The man pages render, with their names and the options they document.

@@ -1,0 +1,53 @@
+# The words of the file managers' entries, in every language the window speaks. Each entry is
+# made from its template with configure_file, so a translation is written once, here.
+set(quelvar_menu_languages de es fr it ja nl pl pt_BR ru zh_CN)
+
+set(quelvar_menu_name "Change Extensions with Quelvar…")
+set(quelvar_menu_name_de "Endungen mit Quelvar ändern…")
+set(quelvar_menu_name_es "Cambiar extensiones con Quelvar…")
+set(quelvar_menu_name_fr "Changer les extensions avec Quelvar…")
+set(quelvar_menu_name_it "Cambia estensioni con Quelvar…")
+set(quelvar_menu_name_ja "Quelvar で拡張子を変更…")
+set(quelvar_menu_name_nl "Extensies wijzigen met Quelvar…")
+set(quelvar_menu_name_pl "Zmień rozszerzenia za pomocą Quelvar…")
+set(quelvar_menu_name_pt_BR "Alterar extensões com o Quelvar…")
+set(quelvar_menu_name_ru "Изменить расширения с помощью Quelvar…")
+set(quelvar_menu_name_zh_CN "使用 Quelvar 更改扩展名…")
+
+set(quelvar_menu_tip "Change the extension of the files in this folder and below it")
+set(quelvar_menu_tip_de "Die Endung der Dateien in diesem Ordner und darunter ändern")
+set(quelvar_menu_tip_es "Cambiar la extensión de los archivos de esta carpeta y sus subcarpetas")
+set(quelvar_menu_tip_fr "Changer l’extension des fichiers de ce dossier et de ses sous-dossiers")
+set(quelvar_menu_tip_it "Cambiare l’estensione dei file di questa cartella e delle sue sottocartelle")
+set(quelvar_menu_tip_ja "このフォルダーとその下にあるファイルの拡張子を変更します")
+set(quelvar_menu_tip_nl "De extensie van de bestanden in deze map en de submappen wijzigen")
+set(quelvar_menu_tip_pl "Zmiana rozszerzenia plików w tym folderze i jego podfolderach")
+set(quelvar_menu_tip_pt_BR "Alterar a extensão dos arquivos desta pasta e de suas subpastas")
+set(quelvar_menu_tip_ru "Изменение расширения файлов в этой папке и её подпапках")
+set(quelvar_menu_tip_zh_CN "更改此文件夹及其子文件夹中文件的扩展名")
+
+# KEY=text and KEY[lang]=text lines of a desktop entry for the text `text` (name or tip).
+function(quelvar_menu_entry_lines out key text)
+  set(lines "${key}=${quelvar_menu_${text}}")
+  foreach(language ${quelvar_menu_languages})
+    string(APPEND lines "\n${key}[${language}]=${quelvar_menu_${text}_${language}}")
+  endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The entries of a Python dict, language to text ("" for English), for the text `text`.
+function(quelvar_menu_python_dict out text)
+  set(entries "\"\": \"${quelvar_menu_${text}}\"")
+  foreach(language ${quelvar_menu_languages})
+    string(APPEND entries ",\n    \"${language}\": \"${quelvar_menu_${text}_${language}}\"")
+  endforeach()
+  if(entries MATCHES "\\\\")
+    message(FATAL_ERROR "a file manager text holds a backslash, which Python would read as an escape")
+  endif()
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+quelvar_menu_entry_lines(QUELVAR_MENU_NAMES Name name)
+quelvar_menu_entry_lines(QUELVAR_MENU_TIPS Comment tip)
+quelvar_menu_python_dict(QUELVAR_MENU_PYTHON_NAMES name)
+quelvar_menu_python_dict(QUELVAR_MENU_PYTHON_TIPS tip)
