@@ -137,6 +137,19 @@ def stop(process):
         os.killpg(process.pid, 9)
 
 
+def kill_ours(name):
+    """Ends the processes named `name` that this test started (they carry its marker in their
+    environment), and no others: other sessions may run the same programs."""
+    marker = b"QUELVAR_FM_TEST=" + os.environ["QUELVAR_FM_TEST"].encode() + b"\0"
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm", "rb") as comm, open(f"/proc/{pid}/environ", "rb") as env:
+                if comm.read().strip() == name.encode()[:15] and marker in env.read() + b"\0":
+                    os.kill(int(pid), 15)
+        except (OSError, ProcessLookupError):
+            pass
+
+
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
                           text=True, timeout=30).stdout
@@ -239,9 +252,9 @@ def run(manager, on_background, work, log, output):
                        check=True)
         print(f"{case}: quelvar -- {folder!r}; the window lists its files")
     finally:
-        subprocess.run(["pkill", "-f", "usr/bin/quelvar"], check=False)
+        kill_ours("quelvar")
         stop(process)
-        subprocess.run(["pkill", "-x", manager], check=False)
+        kill_ours(manager)
         wait_for(f"{manager} to end", lambda: windows_of(manager) is None, 10)
         wait_for("the quelvar window to go", lambda: application("quelvar") is None, 10)
 
@@ -259,6 +272,7 @@ def main():
         home = os.path.join(work, "home")
         os.makedirs(home)
         os.environ.update({
+            "QUELVAR_FM_TEST": work,
             "HOME": home, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_DATA_HOME": os.path.join(home, ".local/share"),
