@@ -19,7 +19,7 @@ fs::path PathOf(const std::string& bytes) {
 #ifdef _WIN32
   return fs::path(std::u8string(bytes.begin(), bytes.end()));
 #else
-  return fs::path(bytes);
+  return {bytes};
 #endif
 }
 
