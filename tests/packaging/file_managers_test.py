@@ -7,8 +7,8 @@ on the command line: opens a folder's parent in it, opens the context menu on th
 "Change Extensions with Quelvar…", and checks that quelvar was started with exactly that folder
 (one argument, its bytes as they are, after "--") and that its window shows the folder in its
 field and lists its files. The menu item is found through the accessibility tree (Thunar, Nemo)
-or by its keyboard accelerator (Dolphin, whose pop-up menus are not in that tree). A screenshot of
-each window is left in OUTPUT_DIR.
+or by its keyboard accelerator (Dolphin, whose pop-up menus are not in that tree). Screenshots of
+each menu (CASE-menu.png) and window (CASE.png) are left in OUTPUT_DIR.
 
 Usage: file_managers_test.py BUILD_DIR OUTPUT_DIR thunar|nemo|dolphin...
 """
@@ -181,9 +181,13 @@ def windows_of(manager):
     return found.stdout.split() if found.returncode == 0 else None
 
 
-def choose_entry(manager, on_background):
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+
+
+def choose_entry(manager, on_background, menu_shot):
     """Opens the context menu on the only folder shown, or on the background of the folder
-    shown, and chooses Quelvar's entry."""
+    shown, and chooses Quelvar's entry, once `menu_shot` shows the menu."""
     window = wait_for(f"{manager}'s window", lambda: windows_of(manager))[-1]
     time.sleep(1.5)  # the folder's listing
     xdotool("windowactivate", "--sync", window)
@@ -201,6 +205,7 @@ def choose_entry(manager, on_background):
         xdotool("key", "Menu")
     if manager == "dolphin":
         time.sleep(1.5)
+        screenshot(menu_shot)
         xdotool("key", "e")  # KDE gives "Change &Extensions with Quelvar…" its accelerator
         return
     app = wait_for(f"{manager} in the accessibility tree", lambda: application(manager))
@@ -208,6 +213,8 @@ def choose_entry(manager, on_background):
         send_to = wait_for("the Send To menu", lambda: showing(app, "menu", "Send To"))
         send_to.do_action(0)
     item = wait_for(f"{LABEL} in {manager}'s menu", lambda: showing(app, "menu item", LABEL))
+    time.sleep(0.5)  # painted
+    screenshot(menu_shot)
     item.do_action(0)
 
 
@@ -242,14 +249,13 @@ def run(manager, on_background, work, log, output):
         process = subprocess.Popen(STARTS[manager] + [shown], stdout=messages, stderr=messages,
                                    start_new_session=True)
     try:
-        choose_entry(manager, on_background)
+        choose_entry(manager, on_background, os.path.join(output, case + "-menu.png"))
         started = wait_for("quelvar to start", lambda: open(log).read())
         arguments = ast.literal_eval(started.splitlines()[0])
         assert arguments == [b"--", folder], f"{case} started quelvar with {arguments}"
         check_window(folder)
         time.sleep(0.5)
-        subprocess.run(["import", "-window", "root", os.path.join(output, case + ".png")],
-                       check=True)
+        screenshot(os.path.join(output, case + ".png"))
         print(f"{case}: quelvar -- {folder!r}; the window lists its files")
     finally:
         kill_ours("quelvar")
