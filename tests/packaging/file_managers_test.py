@@ -256,6 +256,9 @@ def run(manager, on_background, work, log, output):
         check_window(folder)
         time.sleep(0.5)
         screenshot(os.path.join(output, case + ".png"))
+        with open(os.path.join(output, case + ".log"), "rb") as messages:
+            said = messages.read()  # the window's standard error goes to its file manager's
+        assert b"Sanitizer" not in said, f"a sanitizer reported on the window from {case}"
         print(f"{case}: quelvar -- {folder!r}; the window lists its files")
     finally:
         kill_ours("quelvar")
