@@ -143,10 +143,11 @@ std::function<std::string(std::size_t)> OfTotal(std::size_t total, const char* d
 // The walk for DIR [MASK].
 quelvar::core::FindResult Search(const Options& options, const InterruptStop& interrupt,
                                  quelvar::cli::Output& out) {
-  return quelvar::core::FindFiles(options.directory, options.mask,
-                                  ProgressTo(out, interrupt, [](std::size_t found) {
-                                    return quelvar::core::FilesStatusText(found);
-                                  }));
+  return quelvar::core::FindFiles(
+      options.directory, options.mask,
+      ProgressTo(out, interrupt,
+                 [](std::size_t found) { return quelvar::core::FilesStatusText(found); }),
+      options.threads.value_or(quelvar::core::DefaultFindThreads()));
 }
 
 void PrintStatus(const quelvar::core::FindResult& result, quelvar::cli::Output& out) {

@@ -11,8 +11,8 @@ namespace quelvar::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: quelvar-cli find [-0] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] DIR [MASK]\n"
+    "Usage: quelvar-cli find [-0] [--threads N] DIR [MASK]\n"
+    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] [--threads N] DIR [MASK]\n"
     "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] --from FILE\n";
 
 constexpr std::string_view kMore = "Try 'quelvar-cli --help' for more.\n";
@@ -28,6 +28,8 @@ constexpr std::string_view kHelp =
     "  --dry-run     change nothing; print \"PATH -> NEW PATH\" for each file to rename\n"
     "  --from FILE   rename the paths listed in FILE, one per line (NUL-separated with -0)\n"
     "  -0, --null    paths and reports end in NUL instead of a newline\n"
+    "  --threads N   read up to N directories at once while the walk keeps its order (1: one\n"
+    "                at a time); more pays on network shares and slow disks\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -57,6 +59,7 @@ std::optional<ExitCode> Check(const Options& options, std::size_t operands) {
     return UsageError("the new extension must not hold '/': it would move the files elsewhere");
   }
   if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
+  if (options.from && options.threads) return UsageError("rename --from takes no --threads");
   if (!options.from && (operands < 1 || operands > 2)) {
     return UsageError("rename takes DIR and an optional MASK, or --from FILE");
   }
@@ -79,13 +82,28 @@ std::optional<ExitCode> TakeOperands(const std::vector<std::string>& words, Opti
   return std::nullopt;
 }
 
+constexpr unsigned kMostThreads = 256;
+
+// The number `text` gives, from 1 to kMostThreads, or nothing.
+std::optional<unsigned> ThreadCount(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  unsigned count = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (count < 1 || count > kMostThreads) return std::nullopt;
+  return count;
+}
+
 }  // namespace
 
 std::variant<Options, ExitCode> ParseOptions(int argc, char** argv) {
-  enum { kExt = 256, kDryRun, kFrom, kVersion };
+  enum { kExt = 256, kDryRun, kFrom, kThreads, kVersion };
   static const option kLongOptions[] = {{"ext", required_argument, nullptr, kExt},
                                         {"dry-run", no_argument, nullptr, kDryRun},
                                         {"from", required_argument, nullptr, kFrom},
+                                        {"threads", required_argument, nullptr, kThreads},
                                         {"null", no_argument, nullptr, '0'},
                                         {"help", no_argument, nullptr, 'h'},
                                         {"version", no_argument, nullptr, kVersion},
@@ -114,8 +132,15 @@ std::variant<Options, ExitCode> ParseOptions(int argc, char** argv) {
       case kFrom:
         options.from = optarg;
         break;
+      case kThreads:
+        options.threads = ThreadCount(optarg);
+        if (!options.threads) {
+          return UsageError(std::string("--threads takes a number from 1 to ") +
+                            std::to_string(kMostThreads) + ": '" + optarg + "'");
+        }
+        break;
       default:
-        return UsageError(std::string(c == ':' || (optopt >= kExt && optopt <= kFrom)
+        return UsageError(std::string(c == ':' || (optopt >= kExt && optopt <= kThreads)
                                           ? "option needs a value: '"
                                           : "unknown option: '") +
                           argv[optind - 1] + "'");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/file_list.h"
 
@@ -119,6 +120,44 @@ inline constexpr int kMostOpenDirectories = 17;
 // Called once per directory entry with its name (no directory part) and kind.
 using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 
+// One directory's entries as read ahead of the walk's turn by a DirectoryLister: the matching
+// files and the subdirectories, in the order the file system delivers them, each name followed
+// by a NUL (no name holds one) with its kind beside it.
+struct DirectoryListing {
+  std::error_code error;  // as DirectoryReader::Read gives it; the entries before it are kept
+  DirectoryId id;         // set once the directory is open
+  std::string names;
+  std::vector<EntryKind> kinds;
+
+  void Clear() {
+    error.clear();
+    id = {};
+    names.clear();
+    kinds.clear();
+  }
+};
+
+// Lists directories into DirectoryListings, for a reader thread of the walk: each lister is
+// used on one thread at a time, and many listers may run at once. It opens each directory by its
+// whole path and holds one descriptor (one search handle on Windows) while it lists, none
+// between lists. It remembers nothing: telling a directory read before is
+// DirectoryReader::Accept's part, on the walk's own thread.
+class DirectoryLister {
+ public:
+  DirectoryLister(std::string_view mask, std::stop_token stop);
+  ~DirectoryLister();
+  DirectoryLister(const DirectoryLister&) = delete;
+  DirectoryLister& operator=(const DirectoryLister&) = delete;
+
+  // Replaces `listing` with the directory at `path` (ending in the delimiter): what
+  // DirectoryReader::Read would deliver, with its error.
+  void List(const std::string& path, DirectoryListing& listing);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 // Reads directories for one walk with one file mask. The mask's wildcards are "*" and "?", letter
 // case does not count, "*.*" matches every name and the empty mask none; the Linux backend
 // matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
@@ -144,6 +183,13 @@ class DirectoryReader {
   // ended the read part way. `id` is set to the directory's identity before the first entry is
   // delivered.
   std::error_code Read(const std::string& path, const EntryVisitor& visit, DirectoryId& id);
+
+  // Delivers what a DirectoryLister read of the directory at `path`, as Read would have read it
+  // now: nothing when that directory was read (or accepted) before, otherwise each entry and
+  // then the listing's error. The walk calls it in its own order, so which of two paths to one
+  // directory counts is decided as the sequential walk decides it.
+  std::error_code Accept(const std::string& path, const DirectoryListing& listing,
+                         const EntryVisitor& visit, DirectoryId& id);
 
  private:
   struct State;

@@ -1,10 +1,13 @@
 #include "core/find_files.h"
 
+#include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/read_ahead.h"
 
 namespace quelvar::core {
 namespace {
@@ -67,12 +70,73 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
   return RunEnd::kCompleted;
 }
 
+// The walk of CollectFiles, in the same order, with the directories it will need next listed
+// ahead by `threads` readers: the walk queues the nearest pending directories and takes each
+// listing when its turn comes, and DirectoryReader::Accept decides in that order which
+// directories were read before.
+RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const std::string& mask,
+                                const Progress& progress, unsigned threads) {
+  FileList& list = result.paths;
+  if (directory.empty()) return RunEnd::kCompleted;
+  const char delimiter = PathDelimiter();
+  ProgressMeter meter(progress);
+  DirectoryReader reader(mask, progress.stop);
+  ReadAhead ahead(mask, threads, progress.stop);
+  if (directory.back() != delimiter) directory += delimiter;
+  using Pending = std::shared_ptr<PendingDirectory>;
+  std::vector<Pending> pending{std::make_shared<PendingDirectory>(std::move(directory), 0)};
+  std::vector<std::string> subdirectories;
+  bool first = true;
+  while (!pending.empty()) {
+    if (meter.StopRequested()) return RunEnd::kStopped;
+    const Pending dir = std::move(pending.back());
+    pending.pop_back();
+    subdirectories.clear();
+    DirectoryId id;
+    const std::error_code error = reader.Accept(
+        dir->path, ahead.Take(*dir),
+        [&](std::string_view name, EntryKind kind) {
+          if (kind == EntryKind::kFile) {
+            list.Append(dir->path, name, id);
+            if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
+          } else if (name.front() != '.') {
+            std::string& path = subdirectories.emplace_back();
+            path.reserve(dir->path.size() + name.size() + 1);
+            path.append(dir->path).append(name) += delimiter;
+          }
+        },
+        id);
+    if (error == std::errc::operation_canceled) return RunEnd::kStopped;
+    if (first) {
+      result.start_error = error;
+    } else if (error) {
+      result.unreadable.push_back({WithoutClosingDelimiter(dir->path), error});
+    }
+    first = false;
+    meter.Update(list.size());
+    for (auto sub = subdirectories.rbegin(); sub != subdirectories.rend(); ++sub) {
+      pending.push_back(std::make_shared<PendingDirectory>(std::move(*sub), pending.size()));
+    }
+    // The nearest directories not yet queued, down to the first one queued before: those below
+    // it are queued as the walk comes down to them.
+    for (auto next = pending.rbegin(); next != pending.rend() && !(*next)->queued; ++next) {
+      if (!ahead.Queue(*next)) break;
+      (*next)->queued = true;
+    }
+  }
+  return RunEnd::kCompleted;
+}
+
 }  // namespace
 
+unsigned DefaultFindThreads() { return 8; }
+
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
-                     const Progress& progress) {
+                     const Progress& progress, unsigned threads) {
   FindResult result;
-  result.end = CollectFiles(result, start_directory, mask, progress);
+  result.end = threads <= 1
+                   ? CollectFiles(result, start_directory, mask, progress)
+                   : CollectFilesReadingAhead(result, start_directory, mask, progress, threads);
   return result;
 }
 

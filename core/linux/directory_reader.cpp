@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <stop_token>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -135,9 +136,70 @@ void AddAncestors(int start, DirectoryIds& ids) {
   if (fd >= 0) ::close(fd);
 }
 
+// Reads the directory open at `fd` to its end through `buffer`, calling `on_entry(name, kind)`
+// for each matching file and each subdirectory; returns the read's error, or
+// std::errc::operation_canceled when a stop request came between two batches.
+template <typename OnEntry>
+std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& mask,
+                            const std::stop_token& stop, OnEntry&& on_entry) {
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+    if (got == 0) return {};
+    if (got < 0) return LastError();
+    if (stop.stop_requested()) return std::make_error_code(std::errc::operation_canceled);
+    for (ssize_t offset = 0; offset < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);
+      offset += entry->d_reclen;
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      const std::string_view name(entry->d_name);
+      const EntryKind kind = KindOf(fd, entry->d_name, entry->d_type);
+      if (kind == EntryKind::kDirectory || mask.Matches(name)) on_entry(name, kind);
+    }
+  }
+}
+
+DirectoryId IdOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+}
+
+constexpr int kOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
 }  // namespace
 
 char PathDelimiter() { return '/'; }
+
+struct DirectoryLister::State {
+  State(std::string_view pattern, std::stop_token stop_token)
+      : mask(pattern), stop(std::move(stop_token)) {}
+
+  Mask mask;
+  std::stop_token stop;
+  std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
+};
+
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop)
+    : state_(std::make_unique<State>(mask, std::move(stop))) {}
+DirectoryLister::~DirectoryLister() = default;
+
+void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
+  listing.Clear();
+  if (path.size() >= PATH_MAX) {
+    listing.error = std::make_error_code(std::errc::filename_too_long);
+    return;
+  }
+  const Descriptor dir(::open(path.c_str(), kOpenFlags));
+  struct stat st {};
+  if (dir.get() < 0 || ::fstat(dir.get(), &st) != 0) {
+    listing.error = LastError();
+    return;
+  }
+  listing.id = IdOf(st);
+  listing.error = ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop,
+                              [&](std::string_view name, EntryKind kind) {
+                                listing.names.append(name) += '\0';
+                                listing.kinds.push_back(kind);
+                              });
+}
 
 struct DirectoryReader::State {
   State(std::string_view pattern, std::stop_token stop_token)
@@ -167,26 +229,30 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (::fstat(dir.get(), &st) != 0) return LastError();
   if (!state_->read_before.emplace(st.st_dev, st.st_ino).second) return {};
   if (state_->read_before.size() == 1) AddAncestors(dir.get(), state_->read_before);
-  id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+  id = IdOf(st);
 
-  auto& buffer = state_->buffer;
-  for (;;) {
-    const ssize_t got = ::getdents64(dir.get(), buffer.data(), buffer.size());
-    if (got == 0) {
-      state_->route.Extend(path, dir);
-      return {};
-    }
-    if (got < 0) return LastError();
-    if (state_->stop.stop_requested()) return std::make_error_code(std::errc::operation_canceled);
-    for (ssize_t offset = 0; offset < got;) {
-      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + offset);
-      offset += entry->d_reclen;
-      if (IsDotOrDotDot(entry->d_name)) continue;
-      const std::string_view name(entry->d_name);
-      const EntryKind kind = KindOf(dir.get(), entry->d_name, entry->d_type);
-      if (kind == EntryKind::kDirectory || state_->mask.Matches(name)) visit(name, kind);
-    }
+  const std::error_code error =
+      ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop, visit);
+  if (!error) state_->route.Extend(path, dir);
+  return error;
+}
+
+std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
+                                        const EntryVisitor& visit, DirectoryId& id) {
+  if (!listing.id.known) return listing.error;  // it could not be opened
+  if (!state_->read_before.emplace(listing.id.device, listing.id.inode).second) return {};
+  if (state_->read_before.size() == 1) {
+    const Descriptor start(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (start.get() >= 0) AddAncestors(start.get(), state_->read_before);
   }
+  id = listing.id;
+  std::size_t at = 0;
+  for (const EntryKind kind : listing.kinds) {
+    const std::string_view name(listing.names.data() + at);
+    at += name.size() + 1;
+    visit(name, kind);
+  }
+  return listing.error;
 }
 
 }  // namespace quelvar::core

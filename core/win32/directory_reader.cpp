@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <stop_token>
+#include <string>
 #include <utility>
 
 #include "core/file_system.h"
@@ -77,7 +79,64 @@ void AddAncestors(const std::wstring& path, DirectoryIds& ids) {
   }
 }
 
+// Lists the directory at `directory` into `on_entry(name, kind)`: the files matching `mask` (none
+// when the mask cannot be told in UTF-16), then the subdirectories.
+template <typename OnEntry>
+std::error_code SearchDirectory(const std::wstring& directory,
+                                const std::optional<std::wstring>& mask,
+                                const std::stop_token& stop, OnEntry&& on_entry) {
+  // A name that cannot be told in UTF-8 (an unpaired surrogate) cannot be listed or renamed.
+  const auto deliver = [&](const WIN32_FIND_DATAW& data, EntryKind kind) {
+    if (const auto name = NarrowStrict(data.cFileName)) on_entry(*name, kind);
+  };
+  // File scan: hidden and system files included, directories left out. An empty mask leaves a
+  // pattern ending in the delimiter, which the search rejects: no files.
+  std::error_code files_error;
+  if (mask) {
+    files_error = Search(directory + *mask, stop, [&](const WIN32_FIND_DATAW& data) {
+      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) deliver(data, EntryKind::kFile);
+    });
+  }
+  const std::error_code directories_error =
+      Search(directory + L"*", stop, [&](const WIN32_FIND_DATAW& data) {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+            !IsDotOrDotDot(data.cFileName)) {
+          deliver(data, EntryKind::kDirectory);
+        }
+      });
+  if (files_error == std::errc::operation_canceled) return files_error;
+  return directories_error ? directories_error : files_error;
+}
+
 }  // namespace
+
+// Each call makes its own search handles, so listers on several threads share nothing.
+struct DirectoryLister::State {
+  std::stop_token stop;
+  std::optional<std::wstring> mask;
+};
+
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop)
+    : state_(std::make_unique<State>(State{std::move(stop), WidenStrict(mask)})) {}
+DirectoryLister::~DirectoryLister() = default;
+
+void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
+  listing.Clear();
+  const auto directory = WidenStrict(path);
+  if (!directory) {
+    listing.error = win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
+    return;
+  }
+  if ((listing.error = IdentifyDirectory(*directory, listing.id))) {
+    listing.id = {};
+    return;
+  }
+  listing.error = SearchDirectory(*directory, state_->mask, state_->stop,
+                                  [&](const std::string& name, EntryKind kind) {
+                                    listing.names.append(name) += '\0';
+                                    listing.kinds.push_back(kind);
+                                  });
+}
 
 struct DirectoryReader::State {
   std::stop_token stop;
@@ -107,29 +166,27 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (!state_->read_before.emplace(id.device, id.inode).second) return {};
   if (state_->read_before.size() == 1) AddAncestors(*directory, state_->read_before);
 
-  // A name that cannot be told in UTF-8 (an unpaired surrogate) cannot be listed or renamed.
-  const auto deliver = [&](const WIN32_FIND_DATAW& data, EntryKind kind) {
-    if (const auto name = NarrowStrict(data.cFileName)) visit(*name, kind);
-  };
-  // File scan: hidden and system files included, directories left out. An empty mask leaves a
-  // pattern ending in the delimiter, which the search rejects: no files.
-  std::error_code files_error;
-  if (state_->mask_valid) {
-    files_error =
-        Search(*directory + state_->mask, state_->stop, [&](const WIN32_FIND_DATAW& data) {
-          if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            deliver(data, EntryKind::kFile);
-        });
+  const std::optional<std::wstring> mask =
+      state_->mask_valid ? std::optional<std::wstring>(state_->mask) : std::nullopt;
+  return SearchDirectory(*directory, mask, state_->stop,
+                         [&](const std::string& name, EntryKind kind) { visit(name, kind); });
+}
+
+std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
+                                        const EntryVisitor& visit, DirectoryId& id) {
+  if (!listing.id.known) return listing.error;  // it could not be opened
+  if (!state_->read_before.emplace(listing.id.device, listing.id.inode).second) return {};
+  if (state_->read_before.size() == 1) {
+    if (const auto directory = WidenStrict(path)) AddAncestors(*directory, state_->read_before);
   }
-  const std::error_code directories_error =
-      Search(*directory + L"*", state_->stop, [&](const WIN32_FIND_DATAW& data) {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-            !IsDotOrDotDot(data.cFileName)) {
-          deliver(data, EntryKind::kDirectory);
-        }
-      });
-  if (files_error == std::errc::operation_canceled) return files_error;
-  return directories_error ? directories_error : files_error;
+  id = listing.id;
+  std::size_t at = 0;
+  for (const EntryKind kind : listing.kinds) {
+    const std::string_view name(listing.names.data() + at);
+    at += name.size() + 1;
+    visit(name, kind);
+  }
+  return listing.error;
 }
 
 }  // namespace quelvar::core

@@ -131,6 +131,31 @@ const CliCase kCliCases[] = {
     {"UnknownCommand", {"move", "@"}, "", 2, "", "quelvar-cli: unknown command: 'move'\n..."},
     {"NoCommand", {}, "", 2, "", "quelvar-cli: no command given\n..."},
     {"RenameWithDirectoryAndFrom", {"rename", "--from", "-", "@"}, "", 2, "", kUsageStart},
+    {"FindOneDirectoryAtATime",
+     {"find", "--threads", "1", "@"},
+     "",
+     0,
+     Joined(Paths(), '\n'),
+     "4 files\n"},
+    {"FindWithManyReaders",
+     {"find", "@", "--threads", "64"},
+     "",
+     0,
+     Joined(Paths(), '\n'),
+     "4 files\n"},
+    {"ThreadsOfNone",
+     {"find", "--threads", "0", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: --threads takes a number from 1 to 256: '0'\n..."},
+    {"ThreadsThatAreNoNumber",
+     {"find", "--threads", "8x", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: --threads takes a number from 1 to 256: '8x'\n..."},
+    {"ThreadsForAList", {"rename", "--threads", "2", "--from", "-"}, "", 2, "", kUsageStart},
     {"Version", {"--version"}, "", 0, "quelvar-cli 0.1.0\n", ""},
     {"DryRunChangesNothing",
      {"rename", "--dry-run", "--ext", ".ogg", "@"},
@@ -204,9 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CliOnARealTree, testing::ValuesIn(kCliCases),
 TEST(Cli, HelpSaysHowToUseItOnStandardOutput) {
   const ProcessResult run = RunProcess(CliCommand({"--help"}));
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(run.out.starts_with("Usage: quelvar-cli find [-0] DIR [MASK]\n")) << run.out;
+  EXPECT_TRUE(run.out.starts_with("Usage: quelvar-cli find [-0] [--threads N] DIR [MASK]\n"))
+      << run.out;
   for (const char* option :
-       {"--ext", "--dry-run", "--from", "--null", "--version", "Exit status"}) {
+       {"--ext", "--dry-run", "--from", "--null", "--threads", "--version", "Exit status"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run.err, "");
@@ -359,7 +385,7 @@ TEST(Cli, OnATerminalAProgressLineIsRedrawnAndErasedBeforeTheEnd) {
   const std::string command =
       "strace -f -qq -o /dev/null -e trace=getdents64 -e inject=getdents64:delay_enter=20000 "
       "-E ASAN_OPTIONS=detect_leaks=0 '" +
-      CliCommand({})[0] + "' find '" + tmp.path() + "' >'" + tmp / "paths" + "'";
+      CliCommand({})[0] + "' find --threads 1 '" + tmp.path() + "' >'" + tmp / "paths" + "'";
   const ProcessResult run = RunProcess({"script", "-qec", command, "/dev/null"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string erase = "\r\033[K";

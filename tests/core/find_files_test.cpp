@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/mask.h"
+#include "tests/support/find_every_way.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::core {
@@ -22,11 +23,12 @@ namespace {
 
 using test::BuildTree;
 using test::Entries;
+using test::FindEveryWay;
 using test::TempDir;
 using Paths = std::vector<std::string>;
 
 Paths Find(const std::string& start, const std::string& mask) {
-  return Entries(FindFiles(start, mask).paths);
+  return Entries(FindEveryWay(start, mask).paths);
 }
 
 // Runs the test body in `dir` as the current directory, then goes back.
@@ -44,7 +46,7 @@ class CurrentDirectory {
 TEST(FindFiles, ListsOwnFilesBeforeEachSubdirectoryDepthFirst) {
   TempDir tmp;
   BuildTree(tmp.path(), {"a.mp3", "notes.txt", "X/b.mp3", "X/b.ogg", "X/Y/c.mp3"});
-  const auto result = FindFiles(tmp.path(), "*.mp3");
+  const auto result = FindEveryWay(tmp.path(), "*.mp3");
   EXPECT_EQ(Entries(result.paths), (Paths{tmp / "a.mp3", tmp / "X/b.mp3", tmp / "X/Y/c.mp3"}));
   EXPECT_EQ(result.end, RunEnd::kCompleted);
 }
@@ -116,7 +118,7 @@ TEST(FindFiles, NoDirectoryOrNoMatchGivesZeroFiles) {
       {tmp.path(), "*.flac"},      // nothing matches
   };
   for (const Case& c : cases) {
-    const auto result = FindFiles(c.start, c.mask);
+    const auto result = FindEveryWay(c.start, c.mask);
     EXPECT_TRUE(result.paths.empty()) << c.start << " " << c.mask;
     EXPECT_EQ(result.end, RunEnd::kCompleted);
   }
@@ -192,7 +194,7 @@ TEST(FindFiles, NeverEntersALinkThatLeadsAboveTheStart) {
   BuildTree(tmp.path(), {"outside/precious.mp3", "library/shared.mp3", "music/a.mp3",
                          "music/up->..", "music/top->/", "music/Sub/back->../..",
                          "music/Sub/grand->" + tmp.path(), "music/lib->../library"});
-  const FindResult result = FindFiles(tmp / "music", "*.mp3");
+  const FindResult result = FindEveryWay(tmp / "music", "*.mp3");
   std::vector<std::string> found = Entries(result.paths);
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (Paths{tmp / "music/a.mp3", tmp / "music/lib/shared.mp3"}));
@@ -204,6 +206,7 @@ TEST(FindFiles, NeverEntersALinkThatLeadsAboveTheStart) {
 TEST(FindFiles, ProcSelfStaysOffTheRoot) {
   TempDir tmp;
   CurrentDirectory cwd(tmp.path());
+  // Sequential only: /proc/self/task lists the reader threads of a parallel walk.
   const FindResult result = FindFiles("/proc/self", "*");
   ASSERT_GT(result.paths.size(), 10u);
   EXPECT_LT(result.paths.size(), 20000u);
@@ -267,7 +270,7 @@ TEST(FindFiles, TreeDeeperThanPathMaxListsWhatCanBeOpened) {
   }
   ASSERT_GT(expected.size(), 5u);
   ASSERT_LT(expected.size(), 30u);
-  const FindResult result = FindFiles(tmp.path(), "*.mp3");
+  const FindResult result = FindEveryWay(tmp.path(), "*.mp3");
   EXPECT_EQ(Entries(result.paths), expected);
   // The first directory out of reach is named, with why; nothing below it is known.
   ASSERT_EQ(result.unreadable.size(), 1u);

@@ -120,13 +120,21 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
     const ProcessResult run =
         RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "trace=getdents64", "-e",
                            std::string("inject=getdents64:error=EIO:when=") + c.failing_read},
-                          FindCommand(tmp.path(), "*.mp3")));
+                          CliCommand({"find", "--threads", "1", tmp.path()})));
     EXPECT_EQ(run.exit_code, 1) << run.err;
     EXPECT_EQ(SplitLines(run.err).back(), "quelvar-cli: " + c.unread + ": Input/output error");
     const WalkOutput out = ParseWalk(run);
     EXPECT_EQ(out.paths, c.expected) << "failing read " << c.failing_read;
     EXPECT_EQ(out.status, std::to_string(c.expected.size()) + " files");
   }
+  // With reader threads, whichever thread reads Sub gets the error (-P: calls on Sub only).
+  const ProcessResult run =
+      RunProcess(Strace({"-f", "-o", "/dev/null", "-P", tmp / "Sub", "-e", "trace=getdents64", "-e",
+                         "inject=getdents64:error=EIO:when=1"},
+                        CliCommand({"find", "--threads", "8", tmp.path()})));
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(SplitLines(run.err).back(), "quelvar-cli: " + tmp / "Sub" + ": Input/output error");
+  EXPECT_EQ(ParseWalk(run).paths, std::multiset<std::string>{tmp / "a.mp3"});
 }
 
 // Directory descriptors the walk had open at once, from strace's record (with -y, which shows each
@@ -138,11 +146,20 @@ struct DescriptorTrace {
 
 DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
   static const std::regex open_call(
-      R"re(openat\([^,]*, "[^"]*", [^)]*O_DIRECTORY[^)]*\) = (\d+)<([^>]*)>)re");
+      R"re(openat\([^,]*, "[^"]*", [^)]*O_DIRECTORY[^)]*\)\s+= (\d+)<([^>]*)>)re");
   static const std::regex close_call(R"re(close\((\d+)<[^>]*>\)\s+= 0)re");
   DescriptorTrace trace;
   std::set<std::string> open_fds;
-  for (const std::string& line : SplitLines(log)) {
+  std::map<std::string, std::string> unfinished;  // by thread: a call another thread cut in two
+  for (std::string line : SplitLines(log)) {
+    const std::string thread = line.substr(0, line.find(' '));
+    if (const auto cut = line.find(" <unfinished ...>"); cut != std::string::npos) {
+      unfinished[thread] = line.substr(0, cut);
+      continue;
+    }
+    if (const auto resumed = line.find(" resumed>"); resumed != std::string::npos) {
+      line = unfinished[thread] + line.substr(resumed + 9);
+    }
     std::smatch m;
     // O_PATH opens only look at a directory (the start's ancestors), never list it.
     if (line.find("O_PATH") != std::string::npos) continue;
@@ -170,19 +187,30 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
   BuildTree(tmp.path(), items);
   const std::string root = std::filesystem::canonical(tmp.path());
   const std::string log = tmp / "strace.log";
-  for (const std::string mask : {"", "*.mp3"}) {
-    const ProcessResult run = RunProcess(
-        Strace({"-y", "-o", log, "-e", "trace=openat,close"}, FindCommand(tmp.path(), mask)));
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(SplitLines(run.err).back(), mask.empty() ? "0 files" : "42 files");
-    const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));
-    // 40 levels are more than the reader keeps open: the bound holds, and is reached.
-    EXPECT_EQ(trace.most_open_at_once, core::kMostOpenDirectories) << "mask '" << mask << "'";
-    // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
-    EXPECT_EQ(trace.opened_directories.size(), 42u) << "mask '" << mask << "'";
-    EXPECT_TRUE(trace.opened_directories.count(root + "/D/D/D")) << "mask '" << mask << "'";
-    EXPECT_TRUE(trace.opened_directories.count(root + "/" + deep.substr(0, deep.size() - 2)));
-    EXPECT_FALSE(trace.opened_directories.count(root + "/.dot"));
+  for (const std::string threads : {"1", "8"}) {
+    for (const std::string mask : {"", "*.mp3"}) {
+      const std::string label = "mask '" + mask + "', " + threads + " threads";
+      std::vector<std::string> find = FindCommand(tmp.path(), mask);
+      find.insert(find.begin() + 2, {"--threads", threads});
+      const ProcessResult run =
+          RunProcess(Strace({"-f", "-y", "-o", log, "-e", "trace=openat,close"}, find));
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(SplitLines(run.err).back(), mask.empty() ? "0 files" : "42 files");
+      const DescriptorTrace trace = TraceDirectoryDescriptors(ReadFile(log));
+      if (threads == "1") {
+        // 40 levels are more than the reader keeps open: the bound holds, and is reached.
+        EXPECT_EQ(trace.most_open_at_once, core::kMostOpenDirectories) << label;
+      } else {
+        // Each reader and the walk hold one directory at a time, by its whole path; the walk's
+        // look at the start's ancestors holds two more.
+        EXPECT_LE(trace.most_open_at_once, 8 + 1 + 2) << label;
+      }
+      // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
+      EXPECT_EQ(trace.opened_directories.size(), 42u) << label;
+      EXPECT_TRUE(trace.opened_directories.count(root + "/D/D/D")) << label;
+      EXPECT_TRUE(trace.opened_directories.count(root + "/" + deep.substr(0, deep.size() - 2)));
+      EXPECT_FALSE(trace.opened_directories.count(root + "/.dot")) << label;
+    }
   }
 }
 
@@ -197,13 +225,16 @@ TEST(WalkFaults, FewDescriptorsListEveryFile) {
   BuildTree(tmp.path(), items);
   // 19 and 8 descriptors: fewer than the walk would keep open, once the three standard ones are
   // open. (Fewer still starve the sanitizers' own runtime in the asan build.)
-  for (const char* limit : {"19", "8"}) {
-    const ProcessResult run =
-        RunProcess({"sh", "-c", std::string("ulimit -n ") + limit + " && exec \"$@\"", "sh",
-                    CliCommand({})[0], "find", tmp.path()});
-    EXPECT_EQ(run.exit_code, 0) << limit << ": " << run.err;
-    EXPECT_EQ(SplitLines(run.out).size(), 205u) << limit;
-    EXPECT_EQ(run.err, "205 files\n") << limit;
+  // With one thread and with 8, whose readers then run out of descriptors.
+  for (const char* threads : {"1", "8"}) {
+    for (const char* limit : {"19", "8"}) {
+      const ProcessResult run =
+          RunProcess({"sh", "-c", std::string("ulimit -n ") + limit + " && exec \"$@\"", "sh",
+                      CliCommand({})[0], "find", "--threads", threads, tmp.path()});
+      EXPECT_EQ(run.exit_code, 0) << limit << ": " << run.err;
+      EXPECT_EQ(SplitLines(run.out).size(), 205u) << limit << ", " << threads << " threads";
+      EXPECT_EQ(run.err, "205 files\n") << limit << ", " << threads << " threads";
+    }
   }
 }
 

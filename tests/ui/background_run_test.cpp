@@ -120,16 +120,17 @@ class BackgroundRunTest : public QObject {
   void findFilesRunsBesideTheWindowAndStops() {
     TempDir tmp;
     std::vector<std::string> items;
-    for (int d = 0; d < 60; ++d) {
+    // Enough directories that the walk, reading several at once, still runs for over a second.
+    for (int d = 0; d < 600; ++d) {
       items.push_back("d" + std::to_string(d) + "/a.mp3");
       items.push_back("d" + std::to_string(d) + "/b.mp3");
     }
     BuildTree(tmp.path(), items);
     QStringList full;
-    for (const std::string& path : Entries(quelvar::core::FindFiles(tmp.path(), "*.mp3").paths)) {
-      full << QString::fromStdString(path);
-    }
-    QCOMPARE(full.size(), 120);
+    const auto everything =
+        quelvar::core::FindFiles(tmp.path(), "*.mp3", {}, quelvar::core::DefaultFindThreads());
+    for (const std::string& path : Entries(everything.paths)) full << QString::fromStdString(path);
+    QCOMPARE(full.size(), 1200);
     SetFields(tmp.path(), "*.mp3");
     Watcher watcher(*form_, Control<QPushButton>("Button2"));
 
