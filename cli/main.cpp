@@ -147,7 +147,7 @@ quelvar::core::FindResult Search(const Options& options, const InterruptStop& in
       options.directory, options.mask,
       ProgressTo(out, interrupt,
                  [](std::size_t found) { return quelvar::core::FilesStatusText(found); }),
-      options.threads.value_or(quelvar::core::DefaultFindThreads()));
+      options.threads.value_or(quelvar::core::kAutomaticThreads));
 }
 
 void PrintStatus(const quelvar::core::FindResult& result, quelvar::cli::Output& out) {

@@ -1,6 +1,7 @@
 // The file-system port: what the commands need of the operating system, one backend per platform.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ namespace quelvar::core {
 
 // The character that separates path components on this platform.
 char PathDelimiter();
+
+// The processor time the calling thread has used.
+std::chrono::nanoseconds ThreadCpuTime();
 
 // True when `text` holds a character that would make a file name reach into another directory
 // (the delimiter) or end early (NUL).

@@ -1,8 +1,10 @@
 #include "core/find_files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,10 +72,37 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
   return RunEnd::kCompleted;
 }
 
+// Watches the walk's own directory reads: once they spend most of their time waiting (a network
+// share, a slow or cold disk) rather than working, reading ahead pays. On a warm local disk a
+// read is work, and reader threads would only add their hand-overs.
+class WaitWatch {
+ public:
+  void Start() {
+    wall_start_ = std::chrono::steady_clock::now();
+    cpu_start_ = ThreadCpuTime();
+  }
+  // After a read; true once the reads have waited for more than half of their time, judged
+  // over at least kWindow of reading.
+  bool Waiting() {
+    wall_ += std::chrono::steady_clock::now() - wall_start_;
+    cpu_ += ThreadCpuTime() - cpu_start_;
+    if (wall_ < kWindow) return false;
+    const bool waiting = cpu_ * 2 < wall_;
+    wall_ = cpu_ = {};
+    return waiting;
+  }
+
+ private:
+  static constexpr std::chrono::nanoseconds kWindow = std::chrono::milliseconds(40);
+  std::chrono::steady_clock::time_point wall_start_;
+  std::chrono::nanoseconds cpu_start_{}, wall_{}, cpu_{};
+};
+
 // The walk of CollectFiles, in the same order, with the directories it will need next listed
-// ahead by `threads` readers: the walk queues the nearest pending directories and takes each
-// listing when its turn comes, and DirectoryReader::Accept decides in that order which
-// directories were read before.
+// ahead by reader threads: from the start with `threads` of them, or with kWaitingThreads once
+// the walk's own reads are seen waiting when `threads` is kAutomaticThreads. The walk queues the
+// nearest pending directories and takes each listing when its turn comes, and
+// DirectoryReader::Accept decides in that order which directories were read before.
 RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const std::string& mask,
                                 const Progress& progress, unsigned threads) {
   FileList& list = result.paths;
@@ -81,7 +110,9 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
   const char delimiter = PathDelimiter();
   ProgressMeter meter(progress);
   DirectoryReader reader(mask, progress.stop);
-  ReadAhead ahead(mask, threads, progress.stop);
+  std::optional<ReadAhead> ahead;
+  if (threads != kAutomaticThreads) ahead.emplace(mask, threads, progress.stop);
+  WaitWatch watch;
   if (directory.back() != delimiter) directory += delimiter;
   using Pending = std::shared_ptr<PendingDirectory>;
   std::vector<Pending> pending{std::make_shared<PendingDirectory>(std::move(directory), 0)};
@@ -93,19 +124,24 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     pending.pop_back();
     subdirectories.clear();
     DirectoryId id;
-    const std::error_code error = reader.Accept(
-        dir->path, ahead.Take(*dir),
-        [&](std::string_view name, EntryKind kind) {
-          if (kind == EntryKind::kFile) {
-            list.Append(dir->path, name, id);
-            if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
-          } else if (name.front() != '.') {
-            std::string& path = subdirectories.emplace_back();
-            path.reserve(dir->path.size() + name.size() + 1);
-            path.append(dir->path).append(name) += delimiter;
-          }
-        },
-        id);
+    const auto visit = [&](std::string_view name, EntryKind kind) {
+      if (kind == EntryKind::kFile) {
+        list.Append(dir->path, name, id);
+        if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
+      } else if (name.front() != '.') {
+        std::string& path = subdirectories.emplace_back();
+        path.reserve(dir->path.size() + name.size() + 1);
+        path.append(dir->path).append(name) += delimiter;
+      }
+    };
+    std::error_code error;
+    if (ahead) {
+      error = reader.Accept(dir->path, ahead->Take(*dir), visit, id);
+    } else {
+      watch.Start();
+      error = reader.Read(dir->path, visit, id);
+      if (watch.Waiting()) ahead.emplace(mask, kWaitingThreads, progress.stop);
+    }
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
     if (first) {
       result.start_error = error;
@@ -117,10 +153,13 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     for (auto sub = subdirectories.rbegin(); sub != subdirectories.rend(); ++sub) {
       pending.push_back(std::make_shared<PendingDirectory>(std::move(*sub), pending.size()));
     }
+    if (!ahead) continue;
     // The nearest directories not yet queued, down to the first one queued before: those below
     // it are queued as the walk comes down to them.
-    for (auto next = pending.rbegin(); next != pending.rend() && !(*next)->queued; ++next) {
-      if (!ahead.Queue(*next)) break;
+    auto unqueued_end = pending.rbegin();
+    while (unqueued_end != pending.rend() && !(*unqueued_end)->queued) ++unqueued_end;
+    const std::size_t queued = ahead->Queue(pending.rbegin(), unqueued_end);
+    for (auto next = pending.rbegin(); next != pending.rbegin() + queued; ++next) {
       (*next)->queued = true;
     }
   }
@@ -129,12 +168,10 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
 
 }  // namespace
 
-unsigned DefaultFindThreads() { return 8; }
-
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
                      const Progress& progress, unsigned threads) {
   FindResult result;
-  result.end = threads <= 1
+  result.end = threads == 1
                    ? CollectFiles(result, start_directory, mask, progress)
                    : CollectFilesReadingAhead(result, start_directory, mask, progress, threads);
   return result;

@@ -40,14 +40,14 @@ struct FindResult {
 // links is not read again, and a link to the start directory or to one of its ancestors is not
 // entered, so the walk stays below the start.
 // `progress` counts the files found; a stop request is seen within one directory read.
-// With `threads` above 1, that many reader threads list the directories the walk will need next
-// (the nearest first) while the walk takes their listings in its own order, so the result is the
-// same, in the same order, and waits on slow disks and shares overlap; 1 reads one directory
-// at a time, on the calling thread.
+// `threads` says how directories are read. 1: one at a time, on the calling thread. 2 or more:
+// that many reader threads list the directories the walk will need next (the nearest first)
+// while the walk takes their listings in its own order, so the result is the same, in the same
+// order, and the waits of slow disks and shares overlap. kAutomaticThreads: one at a time until
+// the reads are seen to wait more than they work, then kWaitingThreads readers.
+inline constexpr unsigned kAutomaticThreads = 0;
+inline constexpr unsigned kWaitingThreads = 16;
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,
-                     const Progress& progress = {}, unsigned threads = 1);
-
-// The reader threads the programs use unless told otherwise.
-unsigned DefaultFindThreads();
+                     const Progress& progress = {}, unsigned threads = kAutomaticThreads);
 
 }  // namespace quelvar::core

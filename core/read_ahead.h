@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <queue>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -32,7 +33,11 @@ class PendingDirectory {
 
  private:
   friend class ReadAhead;
+
+ public:
   enum class State { kWaiting, kQueued, kListing, kListed, kTaken };
+
+ private:
   State state = State::kWaiting;
   DirectoryListing listing;
 };
@@ -54,8 +59,10 @@ class ReadAhead {
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
-  // Queues `directory` for a reader, unless the read-ahead is full or off; false then.
-  bool Queue(const std::shared_ptr<PendingDirectory>& directory);
+  // Queues the directories `first` to `last` in turn (the nearest first) for the readers, as
+  // many as the read-ahead has room for; returns how many it queued (none when it is off).
+  template <typename Iterator>
+  std::size_t Queue(Iterator first, Iterator last);
 
   // The listing of `directory`: waits for the reader listing it, or lists it here when no reader
   // has started. A listing that ran out of descriptors (EMFILE, ENFILE) turns the read-ahead
@@ -64,8 +71,15 @@ class ReadAhead {
   const DirectoryListing& Take(PendingDirectory& directory);
 
  private:
-  void Read(const std::stop_token& stop);
-  std::shared_ptr<PendingDirectory> TakeNearest();
+  struct Nearer {
+    bool operator()(const std::shared_ptr<PendingDirectory>& a,
+                    const std::shared_ptr<PendingDirectory>& b) const {
+      return a->position < b->position;
+    }
+  };
+
+  void Read();
+  bool Enqueue(const std::shared_ptr<PendingDirectory>& directory);  // under the lock
   void TurnOff(std::unique_lock<std::mutex>& lock);
   static bool OutOfDescriptors(const std::error_code& error);
 
@@ -74,8 +88,14 @@ class ReadAhead {
   std::stop_callback<std::function<void()>> forward_stop_;
   DirectoryLister own_lister_;  // the walk's own listings
   std::mutex mutex_;
-  std::condition_variable_any changed_;
-  std::vector<std::shared_ptr<PendingDirectory>> queue_;
+  std::condition_variable work_;    // readers wait here for directories to list
+  std::condition_variable listed_;  // the walk waits here for the directory it needs
+  // The nearest on top; those the walk took itself meanwhile are dropped when they come up.
+  std::priority_queue<std::shared_ptr<PendingDirectory>,
+                      std::vector<std::shared_ptr<PendingDirectory>>, Nearer>
+      queue_;
+  const PendingDirectory* awaited_ = nullptr;  // what the walk waits for, if it waits
+  bool ending_ = false;
   std::size_t in_flight_ = 0;  // queued, being listed or listed, and not taken
   std::size_t bytes_listed_ = 0;
   unsigned listing_now_ = 0;
@@ -83,5 +103,17 @@ class ReadAhead {
   std::string mask_;
   std::vector<std::jthread> readers_;  // last: they end before what they use
 };
+
+template <typename Iterator>
+std::size_t ReadAhead::Queue(Iterator first, Iterator last) {
+  std::size_t queued = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    for (; first != last && Enqueue(*first); ++first) ++queued;
+  }
+  if (queued == 1) work_.notify_one();
+  if (queued > 1) work_.notify_all();
+  return queued;
+}
 
 }  // namespace quelvar::core

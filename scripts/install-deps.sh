@@ -33,7 +33,7 @@ test=(
 # real window and check its screenshot, unzip reads the zip back, llvm-readobj reads the
 # program's resources.
 windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip llvm)
-bench=(fd-find bfs rename findutils time)
+bench=(fd-find bfs rename findutils time libfuse3-dev)
 
 case ${1:-test} in
   build) packages=("${build[@]}") ;;

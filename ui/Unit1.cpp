@@ -375,7 +375,7 @@ void TForm1::StartFindFiles() {
 }
 
 void TForm1::CollectFiles(FindRun& run, const core::Progress& progress) {
-  run.result = core::FindFiles(run.directory, run.mask, progress, core::DefaultFindThreads());
+  run.result = core::FindFiles(run.directory, run.mask, progress);
 }
 
 BackgroundCommand::OnProgress TForm1::ProgressShown() {

@@ -138,6 +138,15 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
                                   });
 }
 
+std::chrono::nanoseconds ThreadCpuTime() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user)) return {};
+  const auto ticks = [](const FILETIME& t) {
+    return (std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime;
+  };
+  return std::chrono::nanoseconds((ticks(kernel) + ticks(user)) * 100);  // 100 ns ticks
+}
+
 struct DirectoryReader::State {
   std::stop_token stop;
   std::wstring mask;

@@ -128,7 +128,7 @@ class BackgroundRunTest : public QObject {
     BuildTree(tmp.path(), items);
     QStringList full;
     const auto everything =
-        quelvar::core::FindFiles(tmp.path(), "*.mp3", {}, quelvar::core::DefaultFindThreads());
+        quelvar::core::FindFiles(tmp.path(), "*.mp3", {}, quelvar::core::kWaitingThreads);
     for (const std::string& path : Entries(everything.paths)) full << QString::fromStdString(path);
     QCOMPARE(full.size(), 1200);
     SetFields(tmp.path(), "*.mp3");
