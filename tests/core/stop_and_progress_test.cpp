@@ -59,25 +59,29 @@ TEST(StopAndProgress, StoppedWalkListsAPrefixOfTheFullResult) {
   BuildTree(tmp.path(), WideTree());
   const Paths full = Entries(FindFiles(tmp.path(), "*.mp3").paths);
   ASSERT_EQ(full.size(), 90u);
-  // Stop after the k-th report, reports as often as possible: once per directory read.
-  for (std::size_t stop_after : {std::size_t{1}, std::size_t{5}, std::size_t{20}}) {
-    std::stop_source source;
-    std::vector<std::size_t> counts;
-    const Progress progress = ProgressOf(
-        source.get_token(),
-        [&](std::size_t found) {
-          counts.push_back(found);
-          if (counts.size() == stop_after) source.request_stop();
-        },
-        std::chrono::nanoseconds(0));
-    const FindResult result = FindFiles(tmp.path(), "*.mp3", progress);
-    const Paths listed = Entries(result.paths);
-    EXPECT_EQ(result.end, RunEnd::kStopped) << stop_after;
-    EXPECT_TRUE(IsPrefix(listed, full)) << stop_after;
-    EXPECT_LT(listed.size(), full.size()) << stop_after;
-    EXPECT_EQ(counts.size(), stop_after);
-    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
-    EXPECT_EQ(counts.back(), listed.size());  // nothing is read after the stop
+  // Stop after the k-th report, reports as often as possible: once per directory taken; with
+  // reader threads too, which may have read ahead of the stop but deliver nothing after it.
+  for (const unsigned threads : {1u, 8u, 64u}) {
+    for (std::size_t stop_after : {std::size_t{1}, std::size_t{5}, std::size_t{20}}) {
+      std::stop_source source;
+      std::vector<std::size_t> counts;
+      const Progress progress = ProgressOf(
+          source.get_token(),
+          [&](std::size_t found) {
+            counts.push_back(found);
+            if (counts.size() == stop_after) source.request_stop();
+          },
+          std::chrono::nanoseconds(0));
+      const FindResult result = FindFiles(tmp.path(), "*.mp3", progress, threads);
+      const Paths listed = Entries(result.paths);
+      const std::string label = std::to_string(stop_after) + ", " + std::to_string(threads);
+      EXPECT_EQ(result.end, RunEnd::kStopped) << label;
+      EXPECT_TRUE(IsPrefix(listed, full)) << label;
+      EXPECT_LT(listed.size(), full.size()) << label;
+      EXPECT_EQ(counts.size(), stop_after) << label;
+      EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+      EXPECT_EQ(counts.back(), listed.size()) << label;  // nothing is taken after the stop
+    }
   }
 }
 
