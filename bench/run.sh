@@ -3,13 +3,14 @@
 # quelvar-cli rename against Debian's rename (perl) and a plain loop of renameat2 calls; what the
 # stop checks and progress reports cost the core (quelvar-progress-cost); and both commands
 # through the window (offscreen) against the core alone, with the event loop's latency meanwhile.
-# Usage: bench/run.sh [find|rename|progress|ui|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
+# The walk reading ahead on threads: on a FUSE view whose listings wait, warm and cold (walk).
+# Usage: bench/run.sh [find|rename|progress|ui|walk|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target quelvar-cli quelvar-progress-cost quelvar-make-tree rename-loop \
-  quelvar-ui-bench >/dev/null
+  quelvar-ui-bench walk-loop delay-fs >/dev/null
 cli=build/release/cli/quelvar-cli
 bin=build/release/bench
 out=bench/out
@@ -217,6 +218,82 @@ bench_ui() {
   "$bin/quelvar-ui-bench" newnames "$out/tree-ui-1m" "${RUNS:-5}" | tee "$out/ui-newnames.txt"
 }
 
+# CPU time (user + system) in ms of COMMAND, the median of ROUNDS runs.
+cpu_ms() {
+  local rounds=$1
+  shift
+  for ((r = 0; r < rounds; r++)); do
+    /usr/bin/time -f '%U %S' bash -c "$* >/dev/null 2>&1" 2>&1 | tail -n 1
+  done | awk '{print int(($1 + $2) * 1000)}' | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+}
+
+bench_walk() {
+  local rounds=${RUNS:-5}
+  # On the delay file system: 2 ms per listing, as over a network; the sequential walks get
+  # 3 rounds (the 20,000-directory tree takes them 45 s each).
+  make_tree delay-2k 20000 2000
+  make_tree delay-20k 200000 20000
+  for name in delay-2k delay-20k; do
+    local mount=$out/mnt-$name
+    mkdir -p "$mount"
+    timeout 3600 "$bin/delay-fs" "$out/tree-$name" "$mount" 2000 -f &
+    local server=$!
+    for _ in $(seq 100); do mountpoint -q "$mount" && break; sleep 0.05; done
+    echo "== walk: tree $name through delay_fs (2 ms per listing)"
+    race "$out/walk-$name.txt" "$rounds" \
+      walk_loop "@3 $bin/walk-loop $mount .mp3" \
+      "quelvar-cli --threads 1" "@3 $cli find --threads 1 $mount 2>/dev/null" \
+      quelvar-cli "$cli find $mount 2>/dev/null" \
+      "quelvar-cli --threads 16" "$cli find --threads 16 $mount 2>/dev/null" \
+      fdfind "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $mount" \
+      bfs "@3 bfs $mount -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
+      "GNU find" "@3 find $mount -name '.*' -type d -prune -o -type f -iname '*.mp3' -print"
+    if [ "$name" = delay-2k ]; then
+      echo "== walk: the window on tree $name through delay_fs (click to painted list)"
+      "$bin/quelvar-ui-bench" find "$mount" '*.mp3' 3 | tee "$out/walk-$name-window.txt"
+    fi
+    fusermount3 -u "$mount"
+    wait "$server" || true
+  done
+  for name in 200k 1m; do
+    local dir=$out/tree-$name
+    echo "== walk: tree $name, warm"
+    race "$out/walk-$name-warm.txt" "$rounds" \
+      walk_loop "$bin/walk-loop $dir .mp3" \
+      "quelvar-cli --threads 1" "$cli find --threads 1 $dir 2>/dev/null" \
+      quelvar-cli "$cli find $dir 2>/dev/null" \
+      "quelvar-cli --threads 2" "$cli find --threads 2 $dir 2>/dev/null" \
+      "quelvar-cli --threads 16" "$cli find --threads 16 $dir 2>/dev/null"
+    echo "== walk: tree $name, CPU time (median of 3)"
+    {
+      echo "walk_loop $(cpu_ms 3 "$bin/walk-loop $dir .mp3") ms"
+      for threads in 1 2 16; do
+        echo "quelvar-cli --threads $threads $(cpu_ms 3 "$cli find --threads $threads $dir") ms"
+      done
+      echo "quelvar-cli $(cpu_ms 3 "$cli find $dir") ms"
+    } | tee "$out/walk-$name-cpu.txt"
+    echo "== walk: tree $name, cold (the page cache dropped before each run; median of 3)"
+    {
+      for command in "walk_loop|$bin/walk-loop $dir .mp3" "quelvar-cli --threads 1|$cli find --threads 1 $dir" \
+        "quelvar-cli|$cli find $dir" "quelvar-cli --threads 16|$cli find --threads 16 $dir"; do
+        for ((r = 0; r < 3; r++)); do
+          sync
+          echo 3 >/proc/sys/vm/drop_caches
+          local start end
+          start=$(date +%s%N)
+          bash -c "${command#*|} >/dev/null 2>&1"
+          end=$(date +%s%N)
+          echo $(((end - start) / 1000000))
+        done | sort -n | awk -v name="${command%%|*}" 'NR == 2 {printf "%-24s median %7d ms\n", name, $1}'
+      done
+    } | tee "$out/walk-$name-cold.txt"
+  done
+  echo "== walk: peak memory on tree 1m"
+  for threads in 1 2 16; do
+    echo "--threads $threads: $(/usr/bin/time -f '%M' "$cli" find --threads "$threads" "$out/tree-1m" 2>&1 >/dev/null | tail -n 1) KiB"
+  done | tee "$out/walk-memory.txt"
+}
+
 what=${1:-all}
 if [ "$what" = find ] || [ "$what" = all ]; then
   for shape in "${trees[@]}"; do
@@ -237,4 +314,9 @@ if [ "$what" = progress ] || [ "$what" = all ]; then
 fi
 if [ "$what" = ui ] || [ "$what" = all ]; then
   bench_ui
+fi
+if [ "$what" = walk ] || [ "$what" = all ]; then
+  make_tree 200k 200000 20000
+  make_tree 1m 1000000 100000
+  bench_walk
 fi

@@ -16,6 +16,7 @@
 #include "core/find_files.h"
 #include "core/rename_files.h"
 #include "core/win32/wide_path.h"
+#include "tests/support/find_every_way.h"
 #include "tests/support/rename_reports.h"
 #include "tests/support/temp_tree.h"
 
@@ -55,7 +56,8 @@ Paths Sorted(Paths paths) {
 }
 
 Paths Find(const std::string& start, const std::string& mask) {
-  const auto result = FindFiles(start, mask);
+  // The system's search on reader threads too: the same result with 2, 8 and 64 of them.
+  const auto result = test::FindEveryWay(start, mask);
   Paths out;
   for (std::size_t i = 0; i < result.paths.size(); ++i) out.emplace_back(result.paths[i]);
   return out;
@@ -106,7 +108,7 @@ TEST(Win32FindFiles, UsesBackslashesAndTheSystemsCaseInsensitiveMatching) {
   EXPECT_EQ(Sorted(found),
             Sorted({tmp / "\xc3\x84RGER.MP3", tmp / "song.Mp3", tmp / "Sub\\deep.mp3"}));
   EXPECT_EQ(found.back(), tmp / "Sub\\deep.mp3");  // own files before the subdirectory's
-  EXPECT_EQ(FindFiles(tmp.path(), "*.mp3").paths.size(), 3u);
+  EXPECT_EQ(test::FindEveryWay(tmp.path(), "*.mp3").paths.size(), 3u);
 }
 
 // A directory link back to the start or above it is not entered; one elsewhere is followed.
@@ -222,7 +224,7 @@ TEST(Win32Rename, ChangesLetterCaseAloneInPlace) {
   EXPECT_EQ(Rename({tmp / "SONG.MP3", tmp / "TUNE.MP3"}, ".mp3"),
             (std::vector<std::string>{"status: " + tmp / "SONG.mp3 renamed OK",
                                       "status: " + tmp / "TUNE.mp3 renamed OK"}));
-  const FindResult found = FindFiles(tmp.path(), "*.mp3");
+  const FindResult found = test::FindEveryWay(tmp.path(), "*.mp3");
   ASSERT_EQ(found.paths.size(), 2u);
   std::vector<std::string> names = {std::string(found.paths[0]), std::string(found.paths[1])};
   std::sort(names.begin(), names.end());
