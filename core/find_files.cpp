@@ -113,6 +113,10 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
   std::optional<ReadAhead> ahead;
   if (threads != kAutomaticThreads) ahead.emplace(mask, threads, progress.stop);
   WaitWatch watch;
+  // Whether the readers get the very next directory too: from when the walk's own listings are
+  // seen waiting. Until then it is needed at once and cheap, and the walk lists it itself
+  // rather than wait for a hand-over.
+  bool hand_over_next = false;
   if (directory.back() != delimiter) directory += delimiter;
   using Pending = std::shared_ptr<PendingDirectory>;
   std::vector<Pending> pending{std::make_shared<PendingDirectory>(std::move(directory), 0)};
@@ -136,11 +140,18 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     };
     std::error_code error;
     if (ahead) {
-      error = reader.Accept(dir->path, ahead->Take(*dir), visit, id);
+      bool listed_here = false;
+      watch.Start();
+      const DirectoryListing& listing = ahead->Take(*dir, listed_here);
+      if (listed_here && watch.Waiting()) hand_over_next = true;
+      error = reader.Accept(dir->path, listing, visit, id);
     } else {
       watch.Start();
       error = reader.Read(dir->path, visit, id);
-      if (watch.Waiting()) ahead.emplace(mask, kWaitingThreads, progress.stop);
+      if (watch.Waiting()) {
+        ahead.emplace(mask, kWaitingThreads, progress.stop);
+        hand_over_next = true;
+      }
     }
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
     if (first) {
@@ -156,12 +167,12 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     if (!ahead) continue;
     // The nearest directories not yet queued, down to the first one queued before: those below
     // it are queued as the walk comes down to them.
-    auto unqueued_end = pending.rbegin();
+    if (pending.empty()) continue;
+    const auto after_next = pending.rbegin() + (hand_over_next ? 0 : 1);
+    auto unqueued_end = after_next;
     while (unqueued_end != pending.rend() && !(*unqueued_end)->queued) ++unqueued_end;
-    const std::size_t queued = ahead->Queue(pending.rbegin(), unqueued_end);
-    for (auto next = pending.rbegin(); next != pending.rbegin() + queued; ++next) {
-      (*next)->queued = true;
-    }
+    const std::size_t queued = ahead->Queue(after_next, unqueued_end);
+    for (auto next = after_next; next != after_next + queued; ++next) (*next)->queued = true;
   }
   return RunEnd::kCompleted;
 }

@@ -68,7 +68,8 @@ class ReadAhead {
   // has started. A listing that ran out of descriptors (EMFILE, ENFILE) turns the read-ahead
   // off: the readers finish, giving their descriptors back, and the walk lists this directory
   // and every later one itself.
-  const DirectoryListing& Take(PendingDirectory& directory);
+  // `listed_here` tells whether the walk listed it itself.
+  const DirectoryListing& Take(PendingDirectory& directory, bool& listed_here);
 
  private:
   struct Nearer {

@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 import gi
 
@@ -259,7 +260,7 @@ def run(manager, on_background, work, log, output):
         with open(os.path.join(output, case + ".log"), "rb") as messages:
             said = messages.read()  # the window's standard error goes to its file manager's
         assert b"Sanitizer" not in said, f"a sanitizer reported on the window from {case}"
-        print(f"{case}: quelvar -- {folder!r}; the window lists its files")
+        print(f"{case}: quelvar -- {folder!r}; the window lists its files", flush=True)
     finally:
         kill_ours("quelvar")
         stop(process)
@@ -301,4 +302,14 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    # The accessibility library's objects must not be torn down after their bus is gone: it may
+    # crash doing so. So the test ends here, with its verdict, once everything is cleaned up.
+    try:
+        main()
+        status = 0
+    except BaseException:  # noqa: B902: any failure is the test's verdict
+        traceback.print_exc()
+        status = 1
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)
