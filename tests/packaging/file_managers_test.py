@@ -189,7 +189,16 @@ def screenshot(path):
 def choose_entry(manager, on_background, menu_shot):
     """Opens the context menu on the only folder shown, or on the background of the folder
     shown, and chooses Quelvar's entry, once `menu_shot` shows the menu."""
-    window = wait_for(f"{manager}'s window", lambda: windows_of(manager))[-1]
+    def activated():
+        # The newest window; one that went away meanwhile (a start-up window) is looked up again.
+        found = windows_of(manager)
+        if not found:
+            return None
+        done = subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]],
+                              capture_output=True, timeout=30)
+        return found[-1] if done.returncode == 0 else None
+
+    window = wait_for(f"{manager}'s window", activated)
     time.sleep(1.5)  # the folder's listing
     xdotool("windowactivate", "--sync", window)
     if on_background:
