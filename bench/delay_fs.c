@@ -102,8 +102,10 @@ int main(int argc, char **argv) {
     lookup_delay = (useconds_t)strtoul(argv[4], NULL, 10);
     first_option = 5;
   }
-  /* fuse_main takes: program, mountpoint, options; read-only, entries cached as a share would. */
-  char *fuse_argv[64] = {argv[0], argv[2], "-o", "ro,default_permissions,fsname=delay_fs"};
+  /* fuse_main takes: program, mountpoint, options. Read-only; up to 64 requests served at once
+   * (libfuse's default is 10), as a share serves many. */
+  char *fuse_argv[64] = {argv[0], argv[2], "-o",
+                         "ro,default_permissions,fsname=delay_fs,max_threads=64"};
   int fuse_argc = 4;
   for (int i = first_option; i < argc && fuse_argc < 63; ++i) fuse_argv[fuse_argc++] = argv[i];
   return fuse_main(fuse_argc, fuse_argv, &kOperations, NULL);

@@ -72,35 +72,37 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
   return RunEnd::kCompleted;
 }
 
-// Watches the walk's own directory reads: once they spend most of their time waiting (a network
-// share, a slow or cold disk) rather than working, reading ahead pays. On a warm local disk a
-// read is work, and reader threads would only add their hand-overs.
+// Watches the walk's thread: once it spends a good part of its time waiting (for a network share,
+// a slow or cold disk) rather than working, reading ahead pays. On a warm local disk a read is
+// work, and reader threads would only add their hand-overs. The thread's processor time costs a
+// system call, so it is taken once per window of kWindow, not per read.
 class WaitWatch {
  public:
-  void Start() {
-    wall_start_ = std::chrono::steady_clock::now();
-    cpu_start_ = ThreadCpuTime();
-  }
-  // After a read; true once the reads have waited for more than half of their time, judged
-  // over at least kWindow of reading.
+  // After each read; true once the thread has been off the processor (waiting) for more than a
+  // quarter of a window: a warm local walk is off it for a few percent.
   bool Waiting() {
-    wall_ += std::chrono::steady_clock::now() - wall_start_;
-    cpu_ += ThreadCpuTime() - cpu_start_;
-    if (wall_ < kWindow) return false;
-    const bool waiting = cpu_ * 2 < wall_;
-    wall_ = cpu_ = {};
-    return waiting;
+    const auto now = std::chrono::steady_clock::now();
+    if (window_start_ == std::chrono::steady_clock::time_point{}) {
+      window_start_ = now;
+      cpu_at_start_ = ThreadCpuTime();
+      return false;
+    }
+    const std::chrono::nanoseconds elapsed = now - window_start_;
+    if (elapsed < kWindow) return false;
+    const std::chrono::nanoseconds cpu = ThreadCpuTime() - cpu_at_start_;
+    window_start_ = {};
+    return (elapsed - std::min(elapsed, cpu)) * 4 > elapsed;
   }
 
  private:
   static constexpr std::chrono::nanoseconds kWindow = std::chrono::milliseconds(40);
-  std::chrono::steady_clock::time_point wall_start_;
-  std::chrono::nanoseconds cpu_start_{}, wall_{}, cpu_{};
+  std::chrono::steady_clock::time_point window_start_;
+  std::chrono::nanoseconds cpu_at_start_{};
 };
 
 // The walk of CollectFiles, in the same order, with the directories it will need next listed
 // ahead by reader threads: from the start with `threads` of them, or with kWaitingThreads once
-// the walk's own reads are seen waiting when `threads` is kAutomaticThreads. The walk queues the
+// the walk is seen waiting for its reads when `threads` is kAutomaticThreads. The walk queues the
 // nearest pending directories and takes each listing when its turn comes, and
 // DirectoryReader::Accept decides in that order which directories were read before.
 RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const std::string& mask,
@@ -140,13 +142,10 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     };
     std::error_code error;
     if (ahead) {
-      bool listed_here = false;
-      watch.Start();
-      const DirectoryListing& listing = ahead->Take(*dir, listed_here);
-      if (listed_here && watch.Waiting()) hand_over_next = true;
+      const DirectoryListing& listing = ahead->Take(*dir);
+      if (!hand_over_next && watch.Waiting()) hand_over_next = true;
       error = reader.Accept(dir->path, listing, visit, id);
     } else {
-      watch.Start();
       error = reader.Read(dir->path, visit, id);
       if (watch.Waiting()) {
         ahead.emplace(mask, kWaitingThreads, progress.stop);

@@ -44,7 +44,8 @@ struct FindResult {
 // that many reader threads list the directories the walk will need next (the nearest first)
 // while the walk takes their listings in its own order, so the result is the same, in the same
 // order, and the waits of slow disks and shares overlap. kAutomaticThreads: one at a time until
-// the reads are seen to wait more than they work, then kWaitingThreads readers.
+// the walk is seen waiting for its reads for over a quarter of its time, then kWaitingThreads
+// readers.
 inline constexpr unsigned kAutomaticThreads = 0;
 inline constexpr unsigned kWaitingThreads = 16;
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,

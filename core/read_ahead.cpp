@@ -65,8 +65,7 @@ void ReadAhead::TurnOff(std::unique_lock<std::mutex>& lock) {
   listed_.wait(lock, [this] { return listing_now_ == 0; });
 }
 
-const DirectoryListing& ReadAhead::Take(PendingDirectory& directory, bool& listed_here) {
-  listed_here = false;
+const DirectoryListing& ReadAhead::Take(PendingDirectory& directory) {
   std::unique_lock lock(mutex_);
   if (directory.state == PendingDirectory::State::kListing) {
     awaited_ = &directory;
@@ -83,7 +82,6 @@ const DirectoryListing& ReadAhead::Take(PendingDirectory& directory, bool& liste
   if (listed && !OutOfDescriptors(directory.listing.error)) return directory.listing;
   if (listed) TurnOff(lock);
   lock.unlock();
-  listed_here = true;
   own_lister_.List(directory.path, directory.listing);
   if (OutOfDescriptors(directory.listing.error)) {
     lock.lock();

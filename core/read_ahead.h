@@ -68,8 +68,7 @@ class ReadAhead {
   // has started. A listing that ran out of descriptors (EMFILE, ENFILE) turns the read-ahead
   // off: the readers finish, giving their descriptors back, and the walk lists this directory
   // and every later one itself.
-  // `listed_here` tells whether the walk listed it itself.
-  const DirectoryListing& Take(PendingDirectory& directory, bool& listed_here);
+  const DirectoryListing& Take(PendingDirectory& directory);
 
  private:
   struct Nearer {
