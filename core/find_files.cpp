@@ -160,8 +160,9 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     }
     first = false;
     meter.Update(list.size());
-    for (auto sub = subdirectories.rbegin(); sub != subdirectories.rend(); ++sub) {
-      pending.push_back(std::make_shared<PendingDirectory>(std::move(*sub), pending.size()));
+    for (std::size_t i = subdirectories.size(); i-- > 0;) {  // the first one on top
+      pending.push_back(
+          std::make_shared<PendingDirectory>(std::move(subdirectories[i]), pending.size()));
     }
     if (!ahead) continue;
     // The nearest directories not yet queued, down to the first one queued before: those below
@@ -170,7 +171,7 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
     const auto after_next = pending.rbegin() + (hand_over_next ? 0 : 1);
     auto unqueued_end = after_next;
     while (unqueued_end != pending.rend() && !(*unqueued_end)->queued) ++unqueued_end;
-    const std::size_t queued = ahead->Queue(after_next, unqueued_end);
+    const auto queued = static_cast<std::ptrdiff_t>(ahead->Queue(after_next, unqueued_end));
     for (auto next = after_next; next != after_next + queued; ++next) (*next)->queued = true;
   }
   return RunEnd::kCompleted;

@@ -20,15 +20,15 @@ inline std::vector<std::string> Outcome(const core::FindResult& result) {
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : list.size();
     for (std::size_t i = runs[r].first; i < end; ++i) {
-      lines.push_back(std::string(list[i]) + " @" + std::to_string(runs[r].id.device) + ":" +
-                      std::to_string(runs[r].id.inode) + (runs[r].id.known ? "" : "?"));
+      lines.emplace_back(std::string(list[i]) + " @" + std::to_string(runs[r].id.device) + ":" +
+                         std::to_string(runs[r].id.inode) + (runs[r].id.known ? "" : "?"));
     }
   }
-  lines.push_back("start error: " + result.start_error.message());
+  lines.emplace_back("start error: " + result.start_error.message());
   for (const auto& unreadable : result.unreadable) {
-    lines.push_back("unreadable: " + unreadable.path + ": " + unreadable.error.message());
+    lines.emplace_back("unreadable: " + unreadable.path + ": " + unreadable.error.message());
   }
-  lines.push_back(result.end == core::RunEnd::kCompleted ? "completed" : "stopped");
+  lines.emplace_back(result.end == core::RunEnd::kCompleted ? "completed" : "stopped");
   return lines;
 }
 
