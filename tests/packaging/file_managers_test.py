@@ -14,6 +14,7 @@ Usage: file_managers_test.py BUILD_DIR OUTPUT_DIR thunar|nemo|dolphin...
 """
 import ast
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -99,13 +100,19 @@ class Session:
 
     def __init__(self, work):
         self.processes = []
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24",
-                    "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        display = os.read(read, 100).decode().strip()
-        os.close(read)
-        os.environ["DISPLAY"] = ":" + display
+        # A display number of its own, well away from xvfb-run's (99 and up) and from other runs
+        # of this test: a server that finds its number taken exits, and the next one is tried.
+        for display in random.Random(os.getpid()).sample(range(300, 900), 20):
+            if os.path.exists(f"/tmp/.X{display}-lock"):
+                continue
+            server = self.start(["Xvfb", f":{display}", "-screen", "0", "1280x900x24",
+                                 "-nolisten", "tcp"])
+            os.environ["DISPLAY"] = f":{display}"
+            if self.answers(server):
+                break
+            stop(server)
+        else:
+            raise AssertionError("no X server could start")
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
                               "--print-pid=1"], check=True, capture_output=True, text=True)
         address, pid = bus.stdout.split()
@@ -117,6 +124,18 @@ class Session:
         os.environ.update({"XDG_RUNTIME_DIR": runtime, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                            "GTK_A11Y": "atspi"})
         time.sleep(0.5)
+
+    @staticmethod
+    def answers(server):
+        """Whether the X server `server` answers on DISPLAY within 10 s and still runs: another
+        server already there answers too, but then `server` ends at once."""
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and server.poll() is None:
+            if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+                time.sleep(0.5)
+                return server.poll() is None
+            time.sleep(0.1)
+        return False
 
     def start(self, command, **options):
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
