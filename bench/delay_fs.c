@@ -102,8 +102,9 @@ int main(int argc, char **argv) {
     lookup_delay = (useconds_t)strtoul(argv[4], NULL, 10);
     first_option = 5;
   }
-  /* fuse_main takes: program, mountpoint, options. Read-only; up to 64 requests served at once
-   * (libfuse's default is 10), as a share serves many. */
+  /* fuse_main takes: program, mountpoint, options. Read-only. max_threads asks for up to 64
+   * requests served at once, as a share serves many; Debian 12's libfuse 3.14 does not pass it
+   * on from fuse_main (a later libfuse does) and serves 10 at once, warning about "max threads". */
   char *fuse_argv[64] = {argv[0], argv[2], "-o",
                          "ro,default_permissions,fsname=delay_fs,max_threads=64"};
   int fuse_argc = 4;
