@@ -50,9 +50,9 @@ def local(path):
 
 
 def load(extension):
-    spec = importlib.util.spec_from_file_location("quelvar_extension", extension)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("quelvar_extension", extension)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.QuelvarMenu()
 
 
