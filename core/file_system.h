@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,6 +139,17 @@ struct DirectoryListing {
     id = {};
     names.clear();
     kinds.clear();
+  }
+
+  // Calls `visit(name, kind)` for each entry, in order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    std::size_t at = 0;
+    for (const EntryKind kind : kinds) {
+      const std::string_view name(names.data() + at);
+      at += name.size() + 1;
+      visit(name, kind);
+    }
   }
 };
 

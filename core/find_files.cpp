@@ -23,6 +23,17 @@ std::string WithoutClosingDelimiter(const std::string& directory) {
   return directory.substr(0, directory.size() - 1);
 }
 
+// A directory that cannot be read adds what was read before the failure; the walk goes on, and
+// the result says which directory and why (the start's own error apart).
+void NoteError(FindResult& result, bool start, const std::string& directory,
+               const std::error_code& error) {
+  if (start) {
+    result.start_error = error;
+  } else if (error) {
+    result.unreadable.push_back({WithoutClosingDelimiter(directory), error});
+  }
+}
+
 // Appends to `result.paths` the matching files at or below `directory`, and to its failures the
 // directories that could not be read; returns kStopped when a stop request ended the walk.
 RunEnd CollectFiles(FindResult& result, std::string directory, const std::string& mask,
@@ -44,7 +55,6 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
     pending.pop_back();
     subdirectories.clear();
     DirectoryId id;
-    // A directory that cannot be read adds what was read before the failure; the walk goes on.
     const std::error_code error = reader.Read(
         dir,
         [&](std::string_view name, EntryKind kind) {
@@ -59,11 +69,7 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
         },
         id);
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
-    if (first) {
-      result.start_error = error;
-    } else if (error) {
-      result.unreadable.push_back({WithoutClosingDelimiter(dir), error});
-    }
+    NoteError(result, first, dir, error);
     first = false;
     meter.Update(list.size());
     pending.insert(pending.end(), std::make_move_iterator(subdirectories.rbegin()),
@@ -153,11 +159,7 @@ RunEnd CollectFilesReadingAhead(FindResult& result, std::string directory, const
       }
     }
     if (error == std::errc::operation_canceled) return RunEnd::kStopped;
-    if (first) {
-      result.start_error = error;
-    } else if (error) {
-      result.unreadable.push_back({WithoutClosingDelimiter(dir->path), error});
-    }
+    NoteError(result, first, dir->path, error);
     first = false;
     meter.Update(list.size());
     for (std::size_t i = subdirectories.size(); i-- > 0;) {  // the first one on top

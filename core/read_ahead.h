@@ -33,11 +33,7 @@ class PendingDirectory {
 
  private:
   friend class ReadAhead;
-
- public:
   enum class State { kWaiting, kQueued, kListing, kListed, kTaken };
-
- private:
   State state = State::kWaiting;
   DirectoryListing listing;
 };

@@ -189,12 +189,7 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
     if (const auto directory = WidenStrict(path)) AddAncestors(*directory, state_->read_before);
   }
   id = listing.id;
-  std::size_t at = 0;
-  for (const EntryKind kind : listing.kinds) {
-    const std::string_view name(listing.names.data() + at);
-    at += name.size() + 1;
-    visit(name, kind);
-  }
+  listing.ForEach(visit);
   return listing.error;
 }
 
