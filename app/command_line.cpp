@@ -17,10 +17,20 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The bytes of an argument as CommandLineArguments made it: held exactly on POSIX, text (the
+// system's own UTF-16) on Windows, whose paths core takes in UTF-8.
+std::string BytesOf(const QString& argument) {
+#ifdef Q_OS_WIN
+  return ui::ToBytes(argument);
+#else
+  return ui::ToBytesExactly(argument);
+#endif
+}
+
 // The folder that `argument` names, which may be a local URL, as file managers pass it.
 std::string FolderOf(const QString& argument) {
   const QUrl url(argument);
-  return ui::FolderNamedBy(url.isLocalFile() ? ui::LocalPathOf(url) : ui::ToBytesExactly(argument));
+  return ui::FolderNamedBy(url.isLocalFile() ? ui::LocalPathOf(url) : BytesOf(argument));
 }
 
 // Standard error, or on Windows a message box when the program has no console, as Qt shows
