@@ -23,6 +23,9 @@ char PathDelimiter();
 // The processor time the calling thread has used.
 std::chrono::nanoseconds ThreadCpuTime();
 
+// How many processors this process may run on (its affinity, not the machine's count); at least 1.
+unsigned UsableProcessors();
+
 // True when `text` holds a character that would make a file name reach into another directory
 // (the delimiter) or end early (NUL).
 bool HasPathSeparator(std::string_view text);
@@ -154,10 +157,12 @@ struct DirectoryListing {
 };
 
 // Lists directories into DirectoryListings, for a reader thread of the walk: each lister is
-// used on one thread at a time, and many listers may run at once. It opens each directory by its
-// whole path and holds one descriptor (one search handle on Windows) while it lists, none
-// between lists. It remembers nothing: telling a directory read before is
-// DirectoryReader::Accept's part, on the walk's own thread.
+// used on one thread at a time, and many listers may run at once. It remembers no directory:
+// telling one read before is its user's part. The Linux backend keeps the first levels of the
+// route to the directory listed last open, as DirectoryReader does, so that a lister listing a
+// part of the tree depth first opens each directory relative to its parent: at most
+// kMostOpenDirectories descriptors per lister, all closed with it. The Windows backend holds one
+// search handle while it lists, none between lists.
 class DirectoryLister {
  public:
   DirectoryLister(std::string_view mask, std::stop_token stop);
@@ -202,10 +207,14 @@ class DirectoryReader {
 
   // Delivers what a DirectoryLister read of the directory at `path`, as Read would have read it
   // now: nothing when that directory was read (or accepted) before, otherwise each entry and
-  // then the listing's error. The walk calls it in its own order, so which of two paths to one
-  // directory counts is decided as the sequential walk decides it.
+  // then the listing's error. `id` is set to the directory's identity only when its entries are
+  // delivered. The walk calls it in its own order, so which of two paths to one directory counts
+  // is decided as the sequential walk decides it.
   std::error_code Accept(const std::string& path, const DirectoryListing& listing,
                          const EntryVisitor& visit, DirectoryId& id);
+
+  // The identities of every directory read or accepted so far, and of the start's ancestors.
+  std::vector<DirectoryId> DirectoriesRead() const;
 
  private:
   struct State;

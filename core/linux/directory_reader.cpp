@@ -2,9 +2,11 @@
 // type does not tell whether it is a directory.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -175,12 +177,20 @@ std::chrono::nanoseconds ThreadCpuTime() {
   return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+unsigned UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
+
 struct DirectoryLister::State {
   State(std::string_view pattern, std::stop_token stop_token)
       : mask(pattern), stop(std::move(stop_token)) {}
 
   Mask mask;
   std::stop_token stop;
+  OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
 
@@ -194,7 +204,7 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
     listing.error = std::make_error_code(std::errc::filename_too_long);
     return;
   }
-  const Descriptor dir(::open(path.c_str(), kOpenFlags));
+  Descriptor dir(state_->route.Open(path));
   struct stat st {};
   if (dir.get() < 0 || ::fstat(dir.get(), &st) != 0) {
     listing.error = LastError();
@@ -206,6 +216,7 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
                                 listing.names.append(name) += '\0';
                                 listing.kinds.push_back(kind);
                               });
+  if (!listing.error) state_->route.Extend(path, dir);
 }
 
 struct DirectoryReader::State {
@@ -255,6 +266,15 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
   id = listing.id;
   listing.ForEach(visit);
   return listing.error;
+}
+
+std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
+  std::vector<DirectoryId> ids;
+  ids.reserve(state_->read_before.size());
+  for (const auto& [device, inode] : state_->read_before) {
+    ids.push_back({static_cast<std::uint64_t>(device), static_cast<std::uint64_t>(inode), true});
+  }
+  return ids;
 }
 
 }  // namespace quelvar::core

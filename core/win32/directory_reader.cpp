@@ -2,12 +2,16 @@
 // wildcard rules are the system's own, then a second search for the subdirectories.
 #include <windows.h>
 
+#include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/file_system.h"
 #include "core/win32/directory_id.h"
@@ -147,6 +151,14 @@ std::chrono::nanoseconds ThreadCpuTime() {
   return std::chrono::nanoseconds((ticks(kernel) + ticks(user)) * 100);  // 100 ns ticks
 }
 
+unsigned UsableProcessors() {
+  DWORD_PTR process = 0, system = 0;
+  if (!::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) || process == 0) {
+    return std::max(1u, std::thread::hardware_concurrency());
+  }
+  return static_cast<unsigned>(std::bitset<sizeof(DWORD_PTR) * 8>(process).count());
+}
+
 struct DirectoryReader::State {
   std::stop_token stop;
   std::wstring mask;
@@ -191,6 +203,13 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
   id = listing.id;
   listing.ForEach(visit);
   return listing.error;
+}
+
+std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
+  std::vector<DirectoryId> ids;
+  ids.reserve(state_->read_before.size());
+  for (const auto& [device, inode] : state_->read_before) ids.push_back({device, inode, true});
+  return ids;
 }
 
 }  // namespace quelvar::core

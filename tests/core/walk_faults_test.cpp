@@ -201,9 +201,10 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
         // 40 levels are more than the reader keeps open: the bound holds, and is reached.
         EXPECT_EQ(trace.most_open_at_once, core::kMostOpenDirectories) << label;
       } else {
-        // Each reader and the walk hold one directory at a time, by its whole path; the walk's
-        // look at the start's ancestors holds two more.
-        EXPECT_LE(trace.most_open_at_once, 8 + 1 + 2) << label;
+        // The walk and each of its 7 readers keep at most that many each; the walk's look at the
+        // start's ancestors holds two more.
+        EXPECT_LE(trace.most_open_at_once, 8 * core::kMostOpenDirectories + 2) << label;
+        EXPECT_GE(trace.most_open_at_once, core::kMostOpenDirectories) << label;
       }
       // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
       EXPECT_EQ(trace.opened_directories.size(), 42u) << label;

@@ -1,0 +1,487 @@
+// The walk in its order on several threads. The directories still to read form a stack, as in
+// the walk one directory at a time; the walk's order cuts it into branches, each a run of the
+// stack with everything below those directories. The walk's own thread reads the first branch
+// itself. An idle reader thread takes the bottom half of a branch's stack (its shallowest
+// directories, which likely have the most below them) as a new branch just after that one, and
+// reads it depth first, keeping what it reads. When the walk comes to a branch, it takes what
+// its reader has read so far and then the rest of the branch itself, while that reader goes on
+// to another. So threads hand work over once per branch, not once per directory.
+//
+// Which of two paths to one directory counts (links, loops) is decided by the walk, in its
+// order: a directory read by a reader that the walk had read before is dropped with everything
+// the readers read below it. A reader skips a directory its own branch read before; if that
+// earlier read is dropped, the walk reads the directory itself.
+#include "core/parallel_walk.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <list>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/file_system.h"
+#include "core/walk_support.h"
+
+namespace quelvar::core {
+namespace {
+
+// Readers start no branch, and pause, while what they read and the walk has not taken yet holds
+// more than this many bytes of paths and names.
+constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
+
+// An idle reader is woken when a branch gets directories to spare; it also looks again after
+// this long, so that a wake-up missed between its look and its wait costs no more.
+constexpr auto kIdleRecheck = std::chrono::milliseconds(2);
+
+// Watches a reading thread: once it spends a good part of its time waiting (for a network share,
+// a slow or cold disk) rather than working, more readers pay. The thread's processor time costs
+// a system call, so it is taken once per window of kWindow, not per read. A thread that waits
+// for another thread restarts its window, since that wait is not a read's.
+class WaitWatch {
+ public:
+  // After each read; true once the thread has been off the processor for more than a quarter
+  // of a window: a warm local walk is off it for a few percent.
+  bool Waiting() {
+    const auto now = std::chrono::steady_clock::now();
+    if (window_start_ == std::chrono::steady_clock::time_point{}) {
+      window_start_ = now;
+      cpu_at_start_ = ThreadCpuTime();
+      return false;
+    }
+    const std::chrono::nanoseconds elapsed = now - window_start_;
+    if (elapsed < kWindow) return false;
+    const std::chrono::nanoseconds cpu = ThreadCpuTime() - cpu_at_start_;
+    window_start_ = {};
+    return (elapsed - std::min(elapsed, cpu)) * 4 > elapsed;
+  }
+
+  void Restart() { window_start_ = {}; }
+
+ private:
+  static constexpr std::chrono::nanoseconds kWindow = std::chrono::milliseconds(40);
+  std::chrono::steady_clock::time_point window_start_;
+  std::chrono::nanoseconds cpu_at_start_{};
+};
+
+bool OutOfDescriptors(const std::error_code& error) {
+  return error.category() == std::system_category() &&
+         (error.value() == EMFILE || error.value() == ENFILE);
+}
+
+struct IdHash {
+  std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
+    return std::hash<std::uint64_t>()(id.second) ^ (std::hash<std::uint64_t>()(id.first) << 1);
+  }
+};
+using DirectoryIds = std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, IdHash>;
+
+// A directory as a reader read it, kept until the walk takes it in its turn.
+struct ReadDirectory {
+  std::string path;
+  DirectoryListing listing;
+  // The branch had read this directory under another path, and did not list it again.
+  bool read_in_branch_before = false;
+
+  std::size_t Bytes() const { return path.size() + listing.names.size(); }
+};
+
+struct Branch {
+  std::mutex mutex;
+  std::condition_variable changed;  // the walk waits here for its reader to read or to leave
+  std::vector<std::string> stack;   // the directories still to read, the next one last
+  std::deque<ReadDirectory> read;   // read by a reader, not taken by the walk yet
+  bool running = false;             // a reader is walking it
+  bool walk_waits = false;
+  std::atomic<bool> leave{false};  // the walk takes over the rest
+};
+
+class ParallelWalk {
+ public:
+  ParallelWalk(FindResult& result, const std::string& mask, const Progress& progress,
+               unsigned threads)
+      : result_(result),
+        mask_(mask),
+        meter_(progress),
+        reader_(mask, progress.stop),
+        automatic_(threads == kAutomaticThreads),
+        threads_(automatic_ ? UsableProcessors() : threads),
+        stop_(),
+        forward_stop_(progress.stop, [this] { stop_.request_stop(); }) {}
+
+  ~ParallelWalk() {
+    stop_.request_stop();  // ends the readers' listings under way
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    work_.notify_all();
+    room_.notify_all();
+    readers_.clear();  // joins them before the branches they use go
+  }
+
+  ParallelWalk(const ParallelWalk&) = delete;
+  ParallelWalk& operator=(const ParallelWalk&) = delete;
+
+  RunEnd Run(std::string start);
+
+ private:
+  RunEnd Take(Branch& branch);
+  RunEnd TakeRead(ReadDirectory& read);
+  RunEnd WalkHere(Branch& branch);
+  RunEnd ReadHere(const std::string& path, std::vector<std::string>& subdirectories);
+  bool Dropped(const std::string& path);
+  void StartReaders();
+  void AddReaders(unsigned count);
+  void TurnOff();
+  void OfferWork();
+
+  void Reader();
+  Branch* Steal();
+  void Walk(Branch& branch, WaitWatch& watch);
+  static void Examine(ReadDirectory& read, DirectoryIds& read_here,
+                      std::vector<std::string>& subdirectories);
+  void PauseWhileFull(const Branch& branch, WaitWatch& watch);
+
+  // The walk's own, on its thread.
+  FindResult& result_;
+  const std::string mask_;
+  ProgressMeter meter_;
+  DirectoryReader reader_;
+  const bool automatic_;
+  const unsigned threads_;
+  bool first_ = true;
+  bool started_ = false;
+  bool grown_ = false;
+  // A directory the walk had read under another path before a reader read it here: the
+  // readers' reads below it are dropped as the walk comes to them.
+  std::string dropped_;
+  WaitWatch watch_;
+
+  // Set before the readers start: the start's identity and its ancestors', which every branch
+  // counts as read.
+  DirectoryIds read_before_start_;
+  std::stop_source stop_;  // requested by the walk's stop and by the destructor
+  std::stop_callback<std::function<void()>> forward_stop_;
+  std::mutex mutex_;  // the list of branches, ending_ and running_; taken before a branch's
+  std::condition_variable work_;  // idle readers wait here
+  std::condition_variable room_;  // for room ahead, and the walk for readers to end (TurnOff)
+  std::list<Branch> branches_;    // in the walk's order, the one it is at first
+  bool ending_ = false;
+  unsigned running_ = 0;  // branches being walked by readers
+  std::atomic<std::size_t> bytes_ahead_{0};
+  std::atomic<unsigned> idle_{0};
+  std::atomic<bool> off_{false};  // the descriptors ran out: the walk reads the rest itself
+  std::atomic<bool> waiting_seen_{false};
+  std::vector<std::jthread> readers_;  // last: they end before what they use
+};
+
+RunEnd ParallelWalk::Run(std::string start) {
+  if (start.empty()) return RunEnd::kCompleted;
+  if (start.back() != PathDelimiter()) start += PathDelimiter();
+  Branch* branch = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    branch = &branches_.emplace_back();
+    branch->stack.push_back(std::move(start));
+  }
+  for (;;) {
+    if (Take(*branch) == RunEnd::kStopped) return RunEnd::kStopped;
+    const std::lock_guard lock(mutex_);
+    branches_.pop_front();
+    if (branches_.empty()) return RunEnd::kCompleted;
+    branch = &branches_.front();
+  }
+}
+
+// What the branch's reader has read, in order; then, once the walk has caught up with it, the
+// rest of the branch here.
+RunEnd ParallelWalk::Take(Branch& branch) {
+  std::unique_lock lock(branch.mutex);
+  for (;;) {
+    while (!branch.read.empty()) {
+      ReadDirectory read = std::move(branch.read.front());
+      branch.read.pop_front();
+      lock.unlock();
+      if (TakeRead(read) == RunEnd::kStopped) return RunEnd::kStopped;
+      lock.lock();
+    }
+    if (!branch.running) break;
+    if (!branch.leave) {
+      branch.leave = true;
+      lock.unlock();
+      { const std::lock_guard room_lock(mutex_); }  // a reader paused for room sees it
+      room_.notify_all();
+      lock.lock();
+    }
+    branch.walk_waits = true;
+    branch.changed.wait(lock, [&] { return !branch.read.empty() || !branch.running; });
+    branch.walk_waits = false;
+    watch_.Restart();
+  }
+  lock.unlock();
+  return WalkHere(branch);
+}
+
+RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
+  const std::size_t bytes = read.Bytes();
+  const std::size_t before = bytes_ahead_.fetch_sub(bytes);
+  if (before > kMostBytesAhead && before - bytes <= kMostBytesAhead) {
+    { const std::lock_guard lock(mutex_); }
+    room_.notify_all();
+    work_.notify_all();
+  }
+  if (meter_.StopRequested()) return RunEnd::kStopped;
+  if (Dropped(read.path)) return RunEnd::kCompleted;
+  if (read.read_in_branch_before) {
+    Branch here;  // its own: no reader takes from it
+    here.stack.push_back(std::move(read.path));
+    return WalkHere(here);
+  }
+  FileList& list = result_.paths;
+  DirectoryId id;
+  const std::error_code error = reader_.Accept(
+      read.path, read.listing,
+      [&](std::string_view name, EntryKind kind) {
+        if (kind != EntryKind::kFile) return;  // the reader took the subdirectories
+        list.Append(read.path, name, id);
+        if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
+      },
+      id);
+  if (read.listing.id.known && !id.known) dropped_ = read.path;  // read before
+  NoteError(result_, false, read.path, error);
+  meter_.Update(list.size());
+  return RunEnd::kCompleted;
+}
+
+bool ParallelWalk::Dropped(const std::string& path) {
+  if (dropped_.empty()) return false;
+  if (path.starts_with(dropped_)) return true;
+  dropped_.clear();  // the walk's order has left it
+  return false;
+}
+
+RunEnd ParallelWalk::WalkHere(Branch& branch) {
+  std::vector<std::string> subdirectories;
+  for (;;) {
+    std::string path;
+    {
+      const std::lock_guard lock(branch.mutex);
+      if (branch.stack.empty()) return RunEnd::kCompleted;
+      path = std::move(branch.stack.back());
+      branch.stack.pop_back();
+    }
+    if (meter_.StopRequested()) return RunEnd::kStopped;
+    if (Dropped(path)) continue;
+    subdirectories.clear();
+    if (ReadHere(path, subdirectories) == RunEnd::kStopped) return RunEnd::kStopped;
+    if (subdirectories.empty()) continue;
+    {
+      const std::lock_guard lock(branch.mutex);
+      branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
+                          std::make_move_iterator(subdirectories.rend()));
+    }
+    OfferWork();
+  }
+}
+
+RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>& subdirectories) {
+  FileList& list = result_.paths;
+  const char delimiter = PathDelimiter();
+  DirectoryId id;
+  const auto visit = [&](std::string_view name, EntryKind kind) {
+    if (kind == EntryKind::kFile) {
+      list.Append(path, name, id);
+      if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
+    } else if (name.front() != '.') {
+      std::string& subdirectory = subdirectories.emplace_back();
+      subdirectory.reserve(path.size() + name.size() + 1);
+      subdirectory.append(path).append(name) += delimiter;
+    }
+  };
+  std::error_code error = reader_.Read(path, visit, id);
+  if (OutOfDescriptors(error)) {  // nothing was read: the directory did not open
+    TurnOff();
+    error = reader_.Read(path, visit, id);
+  }
+  if (error == std::errc::operation_canceled) return RunEnd::kStopped;
+  NoteError(result_, first_, path, error);
+  meter_.Update(list.size());
+  first_ = false;
+  if (!started_ && !subdirectories.empty()) StartReaders();
+  if (watch_.Waiting()) waiting_seen_ = true;
+  if (automatic_ && started_ && waiting_seen_ && !grown_) {
+    grown_ = true;
+    AddReaders(std::max(kWaitingThreads, threads_) - threads_);
+  }
+  return RunEnd::kCompleted;
+}
+
+// Once there is more than one directory to read: the readers count every directory read so
+// far, the start's ancestors among them, as read before, as the walk does.
+void ParallelWalk::StartReaders() {
+  started_ = true;
+  for (const DirectoryId& id : reader_.DirectoriesRead()) {
+    read_before_start_.emplace(id.device, id.inode);
+  }
+  readers_.reserve(std::max(kWaitingThreads, threads_));
+  AddReaders(threads_ - 1);
+}
+
+void ParallelWalk::AddReaders(unsigned count) {
+  for (unsigned i = 0; i < count; ++i) readers_.emplace_back([this] { Reader(); });
+}
+
+// The descriptors ran out: the readers leave their branches after the directory they are at,
+// giving their descriptors back, and start no other; the walk reads the rest itself.
+void ParallelWalk::TurnOff() {
+  std::unique_lock lock(mutex_);
+  off_ = true;
+  room_.notify_all();
+  room_.wait(lock, [this] { return running_ == 0; });
+  watch_.Restart();
+}
+
+void ParallelWalk::OfferWork() {
+  if (idle_ == 0 || off_) return;
+  { const std::lock_guard lock(mutex_); }
+  work_.notify_one();
+}
+
+void ParallelWalk::Reader() {
+  WaitWatch watch;
+  std::unique_lock lock(mutex_);
+  while (!ending_) {
+    Branch* const branch = Steal();
+    if (branch == nullptr) {
+      ++idle_;
+      work_.wait_for(lock, kIdleRecheck);
+      --idle_;
+      watch.Restart();
+      continue;
+    }
+    ++running_;
+    lock.unlock();
+    Walk(*branch, watch);
+    lock.lock();
+    --running_;
+    if (off_) room_.notify_all();
+  }
+}
+
+// Under mutex_: a new branch of the bottom half of the stack whose bottom directory is nearest
+// the top of the tree, just after the branch it came from; or none.
+Branch* ParallelWalk::Steal() {
+  if (off_ || bytes_ahead_ > kMostBytesAhead) return nullptr;
+  const char delimiter = PathDelimiter();
+  auto victim = branches_.end();
+  auto shallowest = std::numeric_limits<std::ptrdiff_t>::max();
+  for (auto branch = branches_.begin(); branch != branches_.end(); ++branch) {
+    const std::lock_guard lock(branch->mutex);
+    if (branch->stack.empty()) continue;
+    const std::string& bottom = branch->stack.front();
+    const auto depth = std::count(bottom.begin(), bottom.end(), delimiter);
+    if (depth < shallowest) {
+      shallowest = depth;
+      victim = branch;
+    }
+  }
+  if (victim == branches_.end()) return nullptr;
+  const std::lock_guard lock(victim->mutex);
+  if (victim->stack.empty()) return nullptr;  // its walker took the rest meanwhile
+  Branch& stolen = *branches_.emplace(std::next(victim));
+  const auto half = static_cast<std::ptrdiff_t>((victim->stack.size() + 1) / 2);
+  stolen.stack.assign(std::make_move_iterator(victim->stack.begin()),
+                      std::make_move_iterator(victim->stack.begin() + half));
+  victim->stack.erase(victim->stack.begin(), victim->stack.begin() + half);
+  stolen.running = true;
+  return &stolen;
+}
+
+void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
+  DirectoryLister lister(mask_, stop_.get_token());
+  DirectoryIds read_here = read_before_start_;
+  std::vector<std::string> subdirectories;
+  std::unique_lock lock(branch.mutex);
+  while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
+    ReadDirectory read;
+    read.path = std::move(branch.stack.back());
+    branch.stack.pop_back();
+    lock.unlock();
+    lister.List(read.path, read.listing);
+    if (watch.Waiting()) waiting_seen_ = true;
+    if (OutOfDescriptors(read.listing.error)) {
+      off_ = true;
+      lock.lock();
+      branch.stack.push_back(std::move(read.path));  // for the walk to read once readers end
+      break;
+    }
+    if (read.listing.error == std::errc::operation_canceled) {
+      lock.lock();
+      break;
+    }
+    subdirectories.clear();
+    Examine(read, read_here, subdirectories);
+    bytes_ahead_ += read.Bytes();
+    lock.lock();
+    branch.read.push_back(std::move(read));
+    branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
+                        std::make_move_iterator(subdirectories.rend()));
+    if (branch.walk_waits) branch.changed.notify_one();
+    lock.unlock();
+    if (!subdirectories.empty()) OfferWork();
+    PauseWhileFull(branch, watch);
+    lock.lock();
+  }
+  branch.running = false;
+  if (branch.walk_waits) branch.changed.notify_one();  // under the lock: the walk may drop it
+}
+
+// Marks a directory this branch read before, or adds the subdirectories of one it had not.
+void ParallelWalk::Examine(ReadDirectory& read, DirectoryIds& read_here,
+                           std::vector<std::string>& subdirectories) {
+  DirectoryListing& listing = read.listing;
+  if (listing.id.known && !read_here.emplace(listing.id.device, listing.id.inode).second) {
+    read.read_in_branch_before = true;
+    listing.names.clear();
+    listing.kinds.clear();
+    return;
+  }
+  const char delimiter = PathDelimiter();
+  listing.ForEach([&](std::string_view name, EntryKind kind) {
+    if (kind != EntryKind::kDirectory || name.front() == '.') return;
+    std::string& subdirectory = subdirectories.emplace_back();
+    subdirectory.reserve(read.path.size() + name.size() + 1);
+    subdirectory.append(read.path).append(name) += delimiter;
+  });
+}
+
+void ParallelWalk::PauseWhileFull(const Branch& branch, WaitWatch& watch) {
+  if (bytes_ahead_ <= kMostBytesAhead) return;
+  std::unique_lock lock(mutex_);
+  room_.wait(lock,
+             [&] { return bytes_ahead_ <= kMostBytesAhead || branch.leave || off_ || ending_; });
+  watch.Restart();
+}
+
+}  // namespace
+
+RunEnd CollectFilesInParallel(FindResult& result, std::string directory, const std::string& mask,
+                              const Progress& progress, unsigned threads) {
+  ParallelWalk walk(result, mask, progress, threads);
+  return walk.Run(std::move(directory));
+}
+
+}  // namespace quelvar::core

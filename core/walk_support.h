@@ -1,0 +1,29 @@
+// What the walk one directory at a time and the walk on several threads share: how they note a
+// directory that could not be read, and how often they report progress inside one directory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <system_error>
+
+#include "core/find_files.h"
+
+namespace quelvar::core {
+
+// Files found between two progress updates inside one directory, so that a directory of a
+// million files still shows its count growing.
+inline constexpr std::size_t kFilesPerUpdate = 1024;
+
+// A directory that cannot be read adds what was read before the failure; the walk goes on, and
+// the result says which directory and why (the start's own error apart). `directory` ends in
+// the delimiter the walk added, which the result leaves out.
+inline void NoteError(FindResult& result, bool start, const std::string& directory,
+                      const std::error_code& error) {
+  if (start) {
+    result.start_error = error;
+  } else if (error) {
+    result.unreadable.push_back({directory.substr(0, directory.size() - 1), error});
+  }
+}
+
+}  // namespace quelvar::core
