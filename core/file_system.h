@@ -165,7 +165,12 @@ struct DirectoryListing {
 // search handle while it lists, none between lists.
 class DirectoryLister {
  public:
-  DirectoryLister(std::string_view mask, std::stop_token stop);
+  // How the Linux backend opens a directory: relative to its parent while that is kept open, or
+  // always by its whole path, keeping none (what the benchmarks compare it with).
+  enum class Opening { kRelativeToParent, kByWholePath };
+
+  DirectoryLister(std::string_view mask, std::stop_token stop,
+                  Opening opening = Opening::kRelativeToParent);
   ~DirectoryLister();
   DirectoryLister(const DirectoryLister&) = delete;
   DirectoryLister& operator=(const DirectoryLister&) = delete;

@@ -111,9 +111,10 @@ struct Branch {
 class ParallelWalk {
  public:
   ParallelWalk(FindResult& result, const std::string& mask, const Progress& progress,
-               unsigned threads)
+               unsigned threads, DirectoryLister::Opening opening)
       : result_(result),
         mask_(mask),
+        opening_(opening),
         meter_(progress),
         reader_(mask, progress.stop),
         automatic_(threads == kAutomaticThreads),
@@ -158,6 +159,7 @@ class ParallelWalk {
   // The walk's own, on its thread.
   FindResult& result_;
   const std::string mask_;
+  const DirectoryLister::Opening opening_;
   ProgressMeter meter_;
   DirectoryReader reader_;
   const bool automatic_;
@@ -411,7 +413,7 @@ Branch* ParallelWalk::Steal() {
 }
 
 void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
-  DirectoryLister lister(mask_, stop_.get_token());
+  DirectoryLister lister(mask_, stop_.get_token(), opening_);
   DirectoryIds read_here = read_before_start_;
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
@@ -479,8 +481,9 @@ void ParallelWalk::PauseWhileFull(const Branch& branch, WaitWatch& watch) {
 }  // namespace
 
 RunEnd CollectFilesInParallel(FindResult& result, std::string directory, const std::string& mask,
-                              const Progress& progress, unsigned threads) {
-  ParallelWalk walk(result, mask, progress, threads);
+                              const Progress& progress, unsigned threads,
+                              DirectoryLister::Opening opening) {
+  ParallelWalk walk(result, mask, progress, threads, opening);
   return walk.Run(std::move(directory));
 }
 

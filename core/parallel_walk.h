@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_system.h"
 #include "core/find_files.h"
 #include "core/progress.h"
 
@@ -14,7 +15,11 @@ namespace quelvar::core {
 // them), or for kAutomaticThreads one per usable processor, and kWaitingThreads once the reads
 // are seen to wait. Returns kStopped when a stop request ended the walk: `result` then holds a
 // prefix.
-RunEnd CollectFilesInParallel(FindResult& result, std::string directory, const std::string& mask,
-                              const Progress& progress, unsigned threads);
+// `opening` says how the reader threads open directories; the walk's own thread opens each
+// relative to its parent.
+RunEnd CollectFilesInParallel(
+    FindResult& result, std::string directory, const std::string& mask, const Progress& progress,
+    unsigned threads,
+    DirectoryLister::Opening opening = DirectoryLister::Opening::kRelativeToParent);
 
 }  // namespace quelvar::core

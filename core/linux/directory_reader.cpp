@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,6 +162,17 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& 
   }
 }
 
+// The identity of an open directory, by the fstat system call itself: glibc's fstat is fstatat
+// with an empty path, which the kernel first looks up as a name, a cost the walk would pay once
+// per directory.
+int StatOpen(int fd, struct stat& st) {
+#if defined(__x86_64__) || defined(__aarch64__)  // where glibc's struct stat is the kernel's
+  return static_cast<int>(::syscall(SYS_fstat, fd, &st));
+#else
+  return ::fstat(fd, &st);
+#endif
+}
+
 DirectoryId IdOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
@@ -185,17 +197,18 @@ unsigned UsableProcessors() {
 }
 
 struct DirectoryLister::State {
-  State(std::string_view pattern, std::stop_token stop_token)
-      : mask(pattern), stop(std::move(stop_token)) {}
+  State(std::string_view pattern, std::stop_token stop_token, Opening opening_way)
+      : mask(pattern), stop(std::move(stop_token)), opening(opening_way) {}
 
   Mask mask;
   std::stop_token stop;
+  Opening opening;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
 
-DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop)
-    : state_(std::make_unique<State>(mask, std::move(stop))) {}
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening opening)
+    : state_(std::make_unique<State>(mask, std::move(stop), opening)) {}
 DirectoryLister::~DirectoryLister() = default;
 
 void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
@@ -206,7 +219,7 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
   }
   Descriptor dir(state_->route.Open(path));
   struct stat st {};
-  if (dir.get() < 0 || ::fstat(dir.get(), &st) != 0) {
+  if (dir.get() < 0 || StatOpen(dir.get(), st) != 0) {
     listing.error = LastError();
     return;
   }
@@ -216,7 +229,9 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
                                 listing.names.append(name) += '\0';
                                 listing.kinds.push_back(kind);
                               });
-  if (!listing.error) state_->route.Extend(path, dir);
+  if (!listing.error && state_->opening == Opening::kRelativeToParent) {
+    state_->route.Extend(path, dir);
+  }
 }
 
 struct DirectoryReader::State {
@@ -244,7 +259,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   Descriptor dir(state_->route.Open(path));
   if (dir.get() < 0) return LastError();
   struct stat st {};
-  if (::fstat(dir.get(), &st) != 0) return LastError();
+  if (StatOpen(dir.get(), st) != 0) return LastError();
   if (!state_->read_before.emplace(st.st_dev, st.st_ino).second) return {};
   if (state_->read_before.size() == 1) AddAncestors(dir.get(), state_->read_before);
   id = IdOf(st);

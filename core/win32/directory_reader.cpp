@@ -120,7 +120,8 @@ struct DirectoryLister::State {
   std::optional<std::wstring> mask;
 };
 
-DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop)
+// A search takes the whole path: `opening` makes no difference here.
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening /*opening*/)
     : state_(std::make_unique<State>(State{std::move(stop), WidenStrict(mask)})) {}
 DirectoryLister::~DirectoryLister() = default;
 

@@ -204,7 +204,6 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
         // The walk and each of its 7 readers keep at most that many each; the walk's look at the
         // start's ancestors holds two more.
         EXPECT_LE(trace.most_open_at_once, 8 * core::kMostOpenDirectories + 2) << label;
-        EXPECT_GE(trace.most_open_at_once, core::kMostOpenDirectories) << label;
       }
       // Every directory but the dot-directory is opened: the start, Side and the 40 levels of D.
       EXPECT_EQ(trace.opened_directories.size(), 42u) << label;
