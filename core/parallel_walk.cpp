@@ -9,11 +9,14 @@
 //
 // Which of two paths to one directory counts (links, loops) is decided by the walk, in its
 // order: a directory read by a reader that the walk had read before is dropped with everything
-// the readers read below it. A reader skips a directory its own branch read before; if that
-// earlier read is dropped, the walk reads the directory itself.
+// the readers read below it. Every thread claims each directory it reads, and a reader does not
+// go below a directory another thread claimed first; the walk reads such a directory itself
+// when its turn comes, unless it was read before. So the readers read each directory once at
+// most, however the links run.
 #include "core/parallel_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -81,19 +84,38 @@ bool OutOfDescriptors(const std::error_code& error) {
          (error.value() == EMFILE || error.value() == ENFILE);
 }
 
-struct IdHash {
-  std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
-    return std::hash<std::uint64_t>()(id.second) ^ (std::hash<std::uint64_t>()(id.first) << 1);
+// The directories any thread of the walk has read, in shards, so that readers claiming at once
+// seldom wait for one another.
+class Claims {
+ public:
+  // True when no thread had claimed `id` before.
+  bool Claim(const DirectoryId& id) {
+    const std::size_t hash = Hash()({id.device, id.inode});
+    Shard& shard = shards_[hash % kShards];
+    const std::lock_guard lock(shard.mutex);
+    return shard.ids.emplace(id.device, id.inode).second;
   }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
+      return std::hash<std::uint64_t>()(id.second) ^ (std::hash<std::uint64_t>()(id.first) << 1);
+    }
+  };
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, Hash> ids;
+  };
+  static constexpr std::size_t kShards = 16;
+  std::array<Shard, kShards> shards_;
 };
-using DirectoryIds = std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, IdHash>;
 
 // A directory as a reader read it, kept until the walk takes it in its turn.
 struct ReadDirectory {
   std::string path;
   DirectoryListing listing;
-  // The branch had read this directory under another path, and did not list it again.
-  bool read_in_branch_before = false;
+  // Another thread had claimed this directory: its entries are not kept, nor read below it.
+  bool claimed_before = false;
 
   std::size_t Bytes() const { return path.size() + listing.names.size(); }
 };
@@ -104,6 +126,7 @@ struct Branch {
   std::vector<std::string> stack;   // the directories still to read, the next one last
   std::deque<ReadDirectory> read;   // read by a reader, not taken by the walk yet
   bool running = false;             // a reader is walking it
+  bool busy = false;                // its walker is reading a directory it took off the stack
   bool walk_waits = false;
   std::atomic<bool> leave{false};  // the walk takes over the rest
 };
@@ -151,9 +174,9 @@ class ParallelWalk {
 
   void Reader();
   Branch* Steal();
+  static std::size_t Spare(const Branch& branch);
   void Walk(Branch& branch, WaitWatch& watch);
-  static void Examine(ReadDirectory& read, DirectoryIds& read_here,
-                      std::vector<std::string>& subdirectories);
+  void Examine(ReadDirectory& read, std::vector<std::string>& subdirectories);
   void PauseWhileFull(const Branch& branch, WaitWatch& watch);
 
   // The walk's own, on its thread.
@@ -172,9 +195,7 @@ class ParallelWalk {
   std::string dropped_;
   WaitWatch watch_;
 
-  // Set before the readers start: the start's identity and its ancestors', which every branch
-  // counts as read.
-  DirectoryIds read_before_start_;
+  Claims claims_;
   std::stop_source stop_;  // requested by the walk's stop and by the destructor
   std::stop_callback<std::function<void()>> forward_stop_;
   std::mutex mutex_;  // the list of branches, ending_ and running_; taken before a branch's
@@ -247,7 +268,7 @@ RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
   }
   if (meter_.StopRequested()) return RunEnd::kStopped;
   if (Dropped(read.path)) return RunEnd::kCompleted;
-  if (read.read_in_branch_before) {
+  if (read.claimed_before) {
     Branch here;  // its own: no reader takes from it
     here.stack.push_back(std::move(read.path));
     return WalkHere(here);
@@ -284,18 +305,20 @@ RunEnd ParallelWalk::WalkHere(Branch& branch) {
       if (branch.stack.empty()) return RunEnd::kCompleted;
       path = std::move(branch.stack.back());
       branch.stack.pop_back();
+      branch.busy = true;
     }
     if (meter_.StopRequested()) return RunEnd::kStopped;
     if (Dropped(path)) continue;
     subdirectories.clear();
-    if (ReadHere(path, subdirectories) == RunEnd::kStopped) return RunEnd::kStopped;
-    if (subdirectories.empty()) continue;
+    const RunEnd end = ReadHere(path, subdirectories);
     {
       const std::lock_guard lock(branch.mutex);
+      branch.busy = false;
       branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
                           std::make_move_iterator(subdirectories.rend()));
     }
-    OfferWork();
+    if (end == RunEnd::kStopped) return RunEnd::kStopped;
+    if (!subdirectories.empty()) OfferWork();
   }
 }
 
@@ -322,6 +345,7 @@ RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>&
   NoteError(result_, first_, path, error);
   meter_.Update(list.size());
   first_ = false;
+  if (id.known) claims_.Claim(id);
   if (!started_ && !subdirectories.empty()) StartReaders();
   if (watch_.Waiting()) waiting_seen_ = true;
   if (automatic_ && started_ && waiting_seen_ && !grown_) {
@@ -331,13 +355,11 @@ RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>&
   return RunEnd::kCompleted;
 }
 
-// Once there is more than one directory to read: the readers count every directory read so
-// far, the start's ancestors among them, as read before, as the walk does.
+// Once there is more than one directory to read: every directory read so far, the start's
+// ancestors among them, is claimed, so that no reader goes up a link above the start.
 void ParallelWalk::StartReaders() {
   started_ = true;
-  for (const DirectoryId& id : reader_.DirectoriesRead()) {
-    read_before_start_.emplace(id.device, id.inode);
-  }
+  for (const DirectoryId& id : reader_.DirectoriesRead()) claims_.Claim(id);
   readers_.reserve(std::max(kWaitingThreads, threads_));
   AddReaders(threads_ - 1);
 }
@@ -384,7 +406,8 @@ void ParallelWalk::Reader() {
 }
 
 // Under mutex_: a new branch of the bottom half of the stack whose bottom directory is nearest
-// the top of the tree, just after the branch it came from; or none.
+// the top of the tree, just after the branch it came from; or none. A branch whose walker is not
+// reading keeps at least one directory for it, or thieves would pass it round among themselves.
 Branch* ParallelWalk::Steal() {
   if (off_ || bytes_ahead_ > kMostBytesAhead) return nullptr;
   const char delimiter = PathDelimiter();
@@ -392,7 +415,7 @@ Branch* ParallelWalk::Steal() {
   auto shallowest = std::numeric_limits<std::ptrdiff_t>::max();
   for (auto branch = branches_.begin(); branch != branches_.end(); ++branch) {
     const std::lock_guard lock(branch->mutex);
-    if (branch->stack.empty()) continue;
+    if (Spare(*branch) == 0) continue;
     const std::string& bottom = branch->stack.front();
     const auto depth = std::count(bottom.begin(), bottom.end(), delimiter);
     if (depth < shallowest) {
@@ -402,9 +425,9 @@ Branch* ParallelWalk::Steal() {
   }
   if (victim == branches_.end()) return nullptr;
   const std::lock_guard lock(victim->mutex);
-  if (victim->stack.empty()) return nullptr;  // its walker took the rest meanwhile
+  const auto half = static_cast<std::ptrdiff_t>(Spare(*victim));
+  if (half == 0) return nullptr;  // its walker took the rest meanwhile
   Branch& stolen = *branches_.emplace(std::next(victim));
-  const auto half = static_cast<std::ptrdiff_t>((victim->stack.size() + 1) / 2);
   stolen.stack.assign(std::make_move_iterator(victim->stack.begin()),
                       std::make_move_iterator(victim->stack.begin() + half));
   victim->stack.erase(victim->stack.begin(), victim->stack.begin() + half);
@@ -412,32 +435,40 @@ Branch* ParallelWalk::Steal() {
   return &stolen;
 }
 
+// Under the branch's lock: how many directories a thief may take from the bottom of its stack.
+std::size_t ParallelWalk::Spare(const Branch& branch) {
+  return branch.busy ? (branch.stack.size() + 1) / 2 : branch.stack.size() / 2;
+}
+
 void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
   DirectoryLister lister(mask_, stop_.get_token(), opening_);
-  DirectoryIds read_here = read_before_start_;
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
     ReadDirectory read;
     read.path = std::move(branch.stack.back());
     branch.stack.pop_back();
+    branch.busy = true;
     lock.unlock();
     lister.List(read.path, read.listing);
     if (watch.Waiting()) waiting_seen_ = true;
     if (OutOfDescriptors(read.listing.error)) {
       off_ = true;
       lock.lock();
+      branch.busy = false;
       branch.stack.push_back(std::move(read.path));  // for the walk to read once readers end
       break;
     }
     if (read.listing.error == std::errc::operation_canceled) {
       lock.lock();
+      branch.busy = false;
       break;
     }
     subdirectories.clear();
-    Examine(read, read_here, subdirectories);
+    Examine(read, subdirectories);
     bytes_ahead_ += read.Bytes();
     lock.lock();
+    branch.busy = false;
     branch.read.push_back(std::move(read));
     branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
                         std::make_move_iterator(subdirectories.rend()));
@@ -451,12 +482,11 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
   if (branch.walk_waits) branch.changed.notify_one();  // under the lock: the walk may drop it
 }
 
-// Marks a directory this branch read before, or adds the subdirectories of one it had not.
-void ParallelWalk::Examine(ReadDirectory& read, DirectoryIds& read_here,
-                           std::vector<std::string>& subdirectories) {
+// Marks a directory another thread claimed first, or adds the subdirectories of one it had not.
+void ParallelWalk::Examine(ReadDirectory& read, std::vector<std::string>& subdirectories) {
   DirectoryListing& listing = read.listing;
-  if (listing.id.known && !read_here.emplace(listing.id.device, listing.id.inode).second) {
-    read.read_in_branch_before = true;
+  if (listing.id.known && !claims_.Claim(listing.id)) {
+    read.claimed_before = true;
     listing.names.clear();
     listing.kinds.clear();
     return;
