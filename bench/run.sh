@@ -5,12 +5,17 @@
 # through the window (offscreen) against the core alone, with the event loop's latency meanwhile.
 # The walk reading ahead on threads: on a FUSE view whose listings wait, warm and cold (walk).
 # Usage: bench/run.sh [find|rename|progress|ui|walk|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
+# CPUS=0,1 bench/run.sh walk runs everything on those processors only (taskset), as on a 2-core
+# machine.
 set -euo pipefail
+if [ -n "${CPUS:-}" ] && [ -z "${QUELVAR_BENCH_PINNED:-}" ]; then
+  QUELVAR_BENCH_PINNED=1 exec taskset -c "$CPUS" "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target quelvar-cli quelvar-progress-cost quelvar-make-tree rename-loop \
-  quelvar-ui-bench walk-loop delay-fs >/dev/null
+  quelvar-ui-bench walk-loop delay-fs quelvar-walk-opens >/dev/null
 cli=build/release/cli/quelvar-cli
 bin=build/release/bench
 out=bench/out
@@ -248,6 +253,8 @@ bench_walk() {
       fdfind "fdfind --no-ignore --type f --glob '*.mp3' --ignore-case . $mount" \
       bfs "@3 bfs $mount -name '.*' -type d -prune -o -type f -iname '*.mp3' -print" \
       "GNU find" "@3 find $mount -name '.*' -type d -prune -o -type f -iname '*.mp3' -print"
+    echo "== walk: tree $name through delay_fs, readers opening relative to the parent or by whole path"
+    "$bin/quelvar-walk-opens" "$mount" '*.mp3' 16 "$rounds" | tee "$out/walk-$name-opens.txt"
     if [ "$name" = delay-2k ]; then
       echo "== walk: the window on tree $name through delay_fs (click to painted list)"
       "$bin/quelvar-ui-bench" find "$mount" '*.mp3' 3 | tee "$out/walk-$name-window.txt"
@@ -272,6 +279,11 @@ bench_walk() {
       done
       echo "quelvar-cli $(cpu_ms 3 "$cli find $dir") ms"
     } | tee "$out/walk-$name-cpu.txt"
+    echo "== walk: tree $name, warm, readers opening relative to the parent or by whole path"
+    for threads in 2 16; do
+      echo "--threads $threads"
+      "$bin/quelvar-walk-opens" "$dir" '*.mp3' "$threads" "$rounds"
+    done | tee "$out/walk-$name-opens.txt"
     echo "== walk: tree $name, cold (the page cache dropped before each run; median of 3)"
     {
       for command in "walk_loop|$bin/walk-loop $dir .mp3" "quelvar-cli --threads 1|$cli find --threads 1 $dir" \

@@ -29,7 +29,7 @@ struct Options {
   std::optional<std::string> from;       // --from FILE, "-" for standard input
   bool dry_run = false;
   bool null_separated = false;      // -0
-  std::optional<unsigned> threads;  // --threads N: reader threads of the walk (1: one at a time)
+  std::optional<unsigned> threads;  // --threads N: threads reading directories (1: one at a time)
 
   std::string NewExtension() const { return extension.value_or(".wav"); }
 };

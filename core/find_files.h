@@ -41,11 +41,11 @@ struct FindResult {
 // entered, so the walk stays below the start.
 // `progress` counts the files found; a stop request is seen within one directory read.
 // `threads` says how directories are read. 1: one at a time, on the calling thread. 2 or more:
-// that many reader threads list the directories the walk will need next (the nearest first)
-// while the walk takes their listings in its own order, so the result is the same, in the same
-// order, and the waits of slow disks and shares overlap. kAutomaticThreads: one at a time until
-// the walk is seen waiting for its reads for over a quarter of its time, then kWaitingThreads
-// readers.
+// on that many threads, the calling one among them, each reading a part of the tree depth first
+// while the walk takes what they read in its own order, so the result is the same, in the same
+// order, and the work of many cores and the waits of slow disks and shares overlap.
+// kAutomaticThreads: one thread per usable processor, and kWaitingThreads (or that many
+// processors, if more) once the reads are seen waiting for over a quarter of their time.
 inline constexpr unsigned kAutomaticThreads = 0;
 inline constexpr unsigned kWaitingThreads = 16;
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,

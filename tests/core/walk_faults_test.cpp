@@ -216,24 +216,30 @@ TEST(WalkFaults, EmptyMaskListsNothingButWalksTheWholeTreeWithBoundedDescriptors
 
 TEST(WalkFaults, FewDescriptorsListEveryFile) {
   TempDir tmp;
-  std::string deep = "D";
+  // Four chains of 200 levels: deeper than the walk keeps open, and one for each of several
+  // threads to take.
   std::vector<std::string> items = {"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"};
-  for (int level = 0; level < 200; ++level) {
-    items.push_back(deep + "/f.mp3");
-    deep += "/D";
+  for (const std::string chain : {"A", "B", "C", "D"}) {
+    std::string deep = chain;
+    for (int level = 0; level < 200; ++level) {
+      items.push_back(deep + "/f.mp3");
+      deep += "/D";
+    }
   }
   BuildTree(tmp.path(), items);
+  const ProcessResult all = RunProcess(CliCommand({"find", "--threads", "1", tmp.path()}));
+  ASSERT_EQ(all.err, "805 files\n");
   // 19 and 8 descriptors: fewer than the walk would keep open, once the three standard ones are
   // open. (Fewer still starve the sanitizers' own runtime in the asan build.)
-  // With one thread and with 8, whose readers then run out of descriptors.
+  // With one thread and with 8, whose readers then run out of descriptors: the same list.
   for (const char* threads : {"1", "8"}) {
     for (const char* limit : {"19", "8"}) {
       const ProcessResult run =
           RunProcess({"sh", "-c", std::string("ulimit -n ") + limit + " && exec \"$@\"", "sh",
                       CliCommand({})[0], "find", "--threads", threads, tmp.path()});
       EXPECT_EQ(run.exit_code, 0) << limit << ": " << run.err;
-      EXPECT_EQ(SplitLines(run.out).size(), 205u) << limit << ", " << threads << " threads";
-      EXPECT_EQ(run.err, "205 files\n") << limit << ", " << threads << " threads";
+      EXPECT_EQ(run.out, all.out) << limit << ", " << threads << " threads";
+      EXPECT_EQ(run.err, "805 files\n") << limit << ", " << threads << " threads";
     }
   }
 }
