@@ -45,6 +45,9 @@ namespace {
 // more than this many bytes of paths and names.
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 
+// Listings the walk has taken that a branch keeps for its reader to reuse.
+constexpr std::size_t kMostKeptForReuse = 64;
+
 // An idle reader is woken when a branch gets directories to spare; it also looks again after
 // this long, so that a wake-up missed between its look and its wait costs no more.
 constexpr auto kIdleRecheck = std::chrono::milliseconds(2);
@@ -125,8 +128,11 @@ struct Branch {
   std::condition_variable changed;  // the walk waits here for its reader to read or to leave
   std::vector<std::string> stack;   // the directories still to read, the next one last
   std::deque<ReadDirectory> read;   // read by a reader, not taken by the walk yet
-  bool running = false;             // a reader is walking it
-  bool busy = false;                // its walker is reading a directory it took off the stack
+  // Taken by the walk, kept for the reader to read into again: their strings keep their room,
+  // which spares the reader allocations and the walk frees of memory from another thread.
+  std::vector<ReadDirectory> taken;
+  bool running = false;  // a reader is walking it
+  bool busy = false;     // its walker is reading a directory it took off the stack
   bool walk_waits = false;
   std::atomic<bool> leave{false};  // the walk takes over the rest
 };
@@ -240,6 +246,9 @@ RunEnd ParallelWalk::Take(Branch& branch) {
       lock.unlock();
       if (TakeRead(read) == RunEnd::kStopped) return RunEnd::kStopped;
       lock.lock();
+      if (branch.running && branch.taken.size() < kMostKeptForReuse) {
+        branch.taken.push_back(std::move(read));
+      }
     }
     if (!branch.running) break;
     if (!branch.leave) {
@@ -446,6 +455,11 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
     ReadDirectory read;
+    if (!branch.taken.empty()) {
+      read = std::move(branch.taken.back());
+      branch.taken.pop_back();
+      read.claimed_before = false;
+    }
     read.path = std::move(branch.stack.back());
     branch.stack.pop_back();
     branch.busy = true;
