@@ -20,8 +20,10 @@ namespace quelvar::core {
 // The character that separates path components on this platform.
 char PathDelimiter();
 
-// The processor time the calling thread has used.
-std::chrono::nanoseconds ThreadCpuTime();
+// The time the calling thread has been running or ready to run, waiting only for a processor:
+// its processor time, and on Linux also the time others had the processor it was ready for. What
+// is left of the time that passed is time it spent blocked (waiting for a disk, a share, a lock).
+std::chrono::nanoseconds ThreadBusyTime();
 
 // How many processors this process may run on (its affinity, not the machine's count); at least 1.
 unsigned UsableProcessors();

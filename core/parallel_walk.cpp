@@ -52,26 +52,27 @@ constexpr std::size_t kMostKeptForReuse = 64;
 // this long, so that a wake-up missed between its look and its wait costs no more.
 constexpr auto kIdleRecheck = std::chrono::milliseconds(2);
 
-// Watches a reading thread: once it spends a good part of its time waiting (for a network share,
-// a slow or cold disk) rather than working, more readers pay. The thread's processor time costs
-// a system call, so it is taken once per window of kWindow, not per read. A thread that waits
-// for another thread restarts its window, since that wait is not a read's.
+// Watches a reading thread: once it spends a good part of its time blocked (on a network share,
+// a slow or cold disk) rather than working, more readers pay. Time it was ready to run while
+// other programs had the processors is no such wait, and more threads would not help it. The
+// thread's times cost system calls, so they are taken once per window of kWindow, not per read.
+// A thread that waits for another thread restarts its window, since that wait is not a read's.
 class WaitWatch {
  public:
-  // After each read; true once the thread has been off the processor for more than a quarter
-  // of a window: a warm local walk is off it for a few percent.
+  // After each read; true once the thread has been blocked for more than a quarter of a window:
+  // a warm local walk is blocked for a few percent.
   bool Waiting() {
     const auto now = std::chrono::steady_clock::now();
     if (window_start_ == std::chrono::steady_clock::time_point{}) {
       window_start_ = now;
-      cpu_at_start_ = ThreadCpuTime();
+      busy_at_start_ = ThreadBusyTime();
       return false;
     }
     const std::chrono::nanoseconds elapsed = now - window_start_;
     if (elapsed < kWindow) return false;
-    const std::chrono::nanoseconds cpu = ThreadCpuTime() - cpu_at_start_;
+    const std::chrono::nanoseconds busy = ThreadBusyTime() - busy_at_start_;
     window_start_ = {};
-    return (elapsed - std::min(elapsed, cpu)) * 4 > elapsed;
+    return (elapsed - std::min(elapsed, busy)) * 4 > elapsed;
   }
 
   void Restart() { window_start_ = {}; }
@@ -79,7 +80,7 @@ class WaitWatch {
  private:
   static constexpr std::chrono::nanoseconds kWindow = std::chrono::milliseconds(40);
   std::chrono::steady_clock::time_point window_start_;
-  std::chrono::nanoseconds cpu_at_start_{};
+  std::chrono::nanoseconds busy_at_start_{};
 };
 
 bool OutOfDescriptors(const std::error_code& error) {

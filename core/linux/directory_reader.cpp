@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <stop_token>
@@ -183,7 +184,20 @@ constexpr int kOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 char PathDelimiter() { return '/'; }
 
-std::chrono::nanoseconds ThreadCpuTime() {
+// The kernel's schedstat line of the thread: nanoseconds on a processor, nanoseconds ready to
+// run on a run queue, time slices. Without it (no /proc), the processor time alone.
+std::chrono::nanoseconds ThreadBusyTime() {
+  char line[96];
+  const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  const ssize_t got = fd < 0 ? -1 : ::read(fd, line, sizeof line - 1);
+  if (fd >= 0) ::close(fd);
+  if (got > 0) {
+    line[got] = '\0';
+    char* end = nullptr;
+    const unsigned long long running = std::strtoull(line, &end, 10);
+    const unsigned long long ready = std::strtoull(end, nullptr, 10);
+    return std::chrono::nanoseconds(running + ready);
+  }
   timespec now{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);

@@ -143,7 +143,8 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
                                   });
 }
 
-std::chrono::nanoseconds ThreadCpuTime() {
+// The processor time only: Windows keeps no cheap count of the time a thread was ready to run.
+std::chrono::nanoseconds ThreadBusyTime() {
   FILETIME created{}, exited{}, kernel{}, user{};
   if (!::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user)) return {};
   const auto ticks = [](const FILETIME& t) {
