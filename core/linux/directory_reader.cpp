@@ -178,8 +178,6 @@ DirectoryId IdOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
-constexpr int kOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-
 }  // namespace
 
 char PathDelimiter() { return '/'; }
