@@ -4,7 +4,7 @@
 # stop checks and progress reports cost the core (quelvar-progress-cost); and both commands
 # through the window (offscreen) against the core alone, with the event loop's latency meanwhile.
 # The walk reading ahead on threads: on a FUSE view whose listings wait, warm and cold (walk).
-# Usage: bench/run.sh [find|rename|progress|ui|walk|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
+# Usage: bench/run.sh [find|rename|progress|ui|walk|walk-warm|all|disks]   Results go to bench/out/; the figures in bench/README.md come from it.
 # CPUS=0,1 bench/run.sh walk runs everything on those processors only (taskset), as on a 2-core
 # machine.
 set -euo pipefail
@@ -232,13 +232,16 @@ cpu_ms() {
   done | awk '{print int(($1 + $2) * 1000)}' | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
 }
 
+# bench_walk [warm]: with "warm", only the warm trees (the races, CPU time, the ways of opening,
+# peak memory).
 bench_walk() {
-  local rounds=${RUNS:-5}
+  local rounds=${RUNS:-5} only=${1:-}
   # On the delay file system: 2 ms per listing, as over a network; the sequential walks get
   # 3 rounds (the 20,000-directory tree takes them 45 s each).
   make_tree delay-2k 20000 2000
   make_tree delay-20k 200000 20000
   for name in delay-2k delay-20k; do
+    [ "$only" = warm ] && break
     local mount=$out/mnt-$name
     mkdir -p "$mount"
     timeout 3600 "$bin/delay-fs" "$out/tree-$name" "$mount" 2000 -f &
@@ -284,6 +287,7 @@ bench_walk() {
       echo "--threads $threads"
       "$bin/quelvar-walk-opens" "$dir" '*.mp3' "$threads" "$rounds"
     done | tee "$out/walk-$name-opens.txt"
+    [ "$only" = warm ] && continue
     echo "== walk: tree $name, cold (the page cache dropped before each run; median of 3)"
     {
       for command in "walk_loop|$bin/walk-loop $dir .mp3" "quelvar-cli --threads 1|$cli find --threads 1 $dir" \
@@ -326,6 +330,9 @@ if [ "$what" = progress ] || [ "$what" = all ]; then
 fi
 if [ "$what" = ui ] || [ "$what" = all ]; then
   bench_ui
+fi
+if [ "$what" = walk-warm ]; then
+  bench_walk warm
 fi
 if [ "$what" = walk ] || [ "$what" = all ]; then
   make_tree 200k 200000 20000

@@ -59,8 +59,10 @@ constexpr auto kIdleRecheck = std::chrono::milliseconds(2);
 // A thread that waits for another thread restarts its window, since that wait is not a read's.
 class WaitWatch {
  public:
-  // After each read; true once the thread has been blocked for more than a quarter of a window:
-  // a warm local walk is blocked for a few percent.
+  // After each read; true once the thread has been blocked for more than a quarter of two
+  // windows in a row. A warm local walk is blocked for a few percent, and now and then for a
+  // quarter of one window (its threads' locks and page faults); a share or a cold disk keeps
+  // it blocked window after window.
   bool Waiting() {
     const auto now = std::chrono::steady_clock::now();
     if (window_start_ == std::chrono::steady_clock::time_point{}) {
@@ -72,7 +74,9 @@ class WaitWatch {
     if (elapsed < kWindow) return false;
     const std::chrono::nanoseconds busy = ThreadBusyTime() - busy_at_start_;
     window_start_ = {};
-    return (elapsed - std::min(elapsed, busy)) * 4 > elapsed;
+    const bool blocked = (elapsed - std::min(elapsed, busy)) * 4 > elapsed;
+    blocked_windows_ = blocked ? blocked_windows_ + 1 : 0;
+    return blocked_windows_ >= 2;
   }
 
   void Restart() { window_start_ = {}; }
@@ -81,6 +85,7 @@ class WaitWatch {
   static constexpr std::chrono::nanoseconds kWindow = std::chrono::milliseconds(40);
   std::chrono::steady_clock::time_point window_start_;
   std::chrono::nanoseconds busy_at_start_{};
+  int blocked_windows_ = 0;  // in a row
 };
 
 bool OutOfDescriptors(const std::error_code& error) {
