@@ -1,10 +1,6 @@
 #include "core/find_files.h"
 
-#include <algorithm>
-#include <chrono>
 #include <iterator>
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,9 +39,7 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
             list.Append(dir, name, id);
             if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
           } else if (name.front() != '.') {
-            std::string& path = subdirectories.emplace_back();
-            path.reserve(dir.size() + name.size() + 1);
-            path.append(dir).append(name) += delimiter;
+            AddSubdirectory(subdirectories, dir, name);
           }
         },
         id);

@@ -339,16 +339,13 @@ RunEnd ParallelWalk::WalkHere(Branch& branch) {
 
 RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>& subdirectories) {
   FileList& list = result_.paths;
-  const char delimiter = PathDelimiter();
   DirectoryId id;
   const auto visit = [&](std::string_view name, EntryKind kind) {
     if (kind == EntryKind::kFile) {
       list.Append(path, name, id);
       if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
     } else if (name.front() != '.') {
-      std::string& subdirectory = subdirectories.emplace_back();
-      subdirectory.reserve(path.size() + name.size() + 1);
-      subdirectory.append(path).append(name) += delimiter;
+      AddSubdirectory(subdirectories, path, name);
     }
   };
   std::error_code error = reader_.Read(path, visit, id);
@@ -511,12 +508,10 @@ void ParallelWalk::Examine(ReadDirectory& read, std::vector<std::string>& subdir
     listing.kinds.clear();
     return;
   }
-  const char delimiter = PathDelimiter();
   listing.ForEach([&](std::string_view name, EntryKind kind) {
-    if (kind != EntryKind::kDirectory || name.front() == '.') return;
-    std::string& subdirectory = subdirectories.emplace_back();
-    subdirectory.reserve(read.path.size() + name.size() + 1);
-    subdirectory.append(read.path).append(name) += delimiter;
+    if (kind == EntryKind::kDirectory && name.front() != '.') {
+      AddSubdirectory(subdirectories, read.path, name);
+    }
   });
 }
 

@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "core/file_system.h"
 #include "core/find_files.h"
 
 namespace quelvar::core {
@@ -24,6 +27,15 @@ inline void NoteError(FindResult& result, bool start, const std::string& directo
   } else if (error) {
     result.unreadable.push_back({directory.substr(0, directory.size() - 1), error});
   }
+}
+
+// Adds the path of `directory`'s subdirectory `name` to `subdirectories`, ending in the
+// delimiter as every directory of the walk's stack does.
+inline void AddSubdirectory(std::vector<std::string>& subdirectories, const std::string& directory,
+                            std::string_view name) {
+  std::string& path = subdirectories.emplace_back();
+  path.reserve(directory.size() + name.size() + 1);
+  path.append(directory).append(name) += PathDelimiter();
 }
 
 }  // namespace quelvar::core

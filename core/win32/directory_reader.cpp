@@ -163,8 +163,7 @@ unsigned UsableProcessors() {
 
 struct DirectoryReader::State {
   std::stop_token stop;
-  std::wstring mask;
-  bool mask_valid = false;
+  std::optional<std::wstring> mask;  // none when it cannot be told in UTF-16
   // Every directory read so far, and from the first read on the start directory's ancestors: a
   // junction or link that leads above the start would turn "this folder and below" into the
   // whole disk.
@@ -174,9 +173,7 @@ struct DirectoryReader::State {
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
     : state_(std::make_unique<State>()) {
   state_->stop = std::move(stop);
-  const auto wide = WidenStrict(mask);
-  state_->mask_valid = wide.has_value();
-  if (wide) state_->mask = *wide;
+  state_->mask = WidenStrict(mask);
 }
 
 DirectoryReader::~DirectoryReader() = default;
@@ -189,9 +186,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (!state_->read_before.emplace(id.device, id.inode).second) return {};
   if (state_->read_before.size() == 1) AddAncestors(*directory, state_->read_before);
 
-  const std::optional<std::wstring> mask =
-      state_->mask_valid ? std::optional<std::wstring>(state_->mask) : std::nullopt;
-  return SearchDirectory(*directory, mask, state_->stop,
+  return SearchDirectory(*directory, state_->mask, state_->stop,
                          [&](const std::string& name, EntryKind kind) { visit(name, kind); });
 }
 
