@@ -28,13 +28,14 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <thread>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/directory_id_set.h"
 #include "core/file_system.h"
 #include "core/walk_support.h"
 
@@ -45,8 +46,9 @@ namespace {
 // more than this many bytes of paths and names.
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 
-// Listings the walk has taken that a branch keeps for its reader to reuse.
-constexpr std::size_t kMostKeptForReuse = 64;
+// A listing the walk has taken is kept for the readers to read into again unless its names took
+// more room than this: the room of an unusually wide directory goes.
+constexpr std::size_t kMostNamesKept = std::size_t{64} << 10;
 
 // An idle reader is woken when a branch gets directories to spare; it also looks again after
 // this long, so that a wake-up missed between its look and its wait costs no more.
@@ -99,23 +101,19 @@ class Claims {
  public:
   // True when no thread had claimed `id` before.
   bool Claim(const DirectoryId& id) {
-    const std::size_t hash = Hash()({id.device, id.inode});
-    Shard& shard = shards_[hash % kShards];
+    Shard& shard = shards_[(id.inode ^ id.device) % kShards];
     const std::lock_guard lock(shard.mutex);
-    return shard.ids.emplace(id.device, id.inode).second;
+    return shard.ids.Insert(id);
   }
 
  private:
-  struct Hash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
-      return std::hash<std::uint64_t>()(id.second) ^ (std::hash<std::uint64_t>()(id.first) << 1);
-    }
-  };
-  struct Shard {
+  // Each on cache lines of its own, so that threads claiming in neighbouring shards do not take
+  // the lines from one another.
+  struct alignas(64) Shard {
     std::mutex mutex;
-    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, Hash> ids;
+    DirectoryIdSet ids;
   };
-  static constexpr std::size_t kShards = 16;
+  static constexpr std::size_t kShards = 64;
   std::array<Shard, kShards> shards_;
 };
 
@@ -126,19 +124,52 @@ struct ReadDirectory {
   // Another thread had claimed this directory: its entries are not kept, nor read below it.
   bool claimed_before = false;
 
-  std::size_t Bytes() const { return path.size() + listing.names.size(); }
+  // What it holds, as counted against kMostBytesAhead.
+  std::size_t Bytes() const {
+    return sizeof(ReadDirectory) + path.capacity() + listing.names.capacity() +
+           listing.kinds.capacity() * sizeof(EntryKind);
+  }
+};
+
+// Directories the walk has taken, for the readers to read into again: their strings keep their
+// room, so a reader seldom allocates, and the walk does not free what reader threads allocated.
+// (glibc's malloc takes memory freed on another thread back to its arena under that arena's
+// lock, and the readers, their own caches then empty, allocate under that lock: with each
+// directory's memory freed on the walk's thread, malloc took 7% of a warm walk's processor time.)
+// The pool holds no more directories than were once read ahead at the same time.
+class ReadPool {
+ public:
+  std::unique_ptr<ReadDirectory> Get() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!kept_.empty()) {
+        std::unique_ptr<ReadDirectory> read = std::move(kept_.back());
+        kept_.pop_back();
+        return read;
+      }
+    }
+    return std::make_unique<ReadDirectory>();
+  }
+
+  void Give(std::unique_ptr<ReadDirectory> read) {
+    if (read->listing.names.capacity() > kMostNamesKept) return;
+    read->claimed_before = false;
+    const std::lock_guard lock(mutex_);
+    kept_.push_back(std::move(read));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<ReadDirectory>> kept_;
 };
 
 struct Branch {
   std::mutex mutex;
   std::condition_variable changed;  // the walk waits here for its reader to read or to leave
   std::vector<std::string> stack;   // the directories still to read, the next one last
-  std::deque<ReadDirectory> read;   // read by a reader, not taken by the walk yet
-  // Taken by the walk, kept for the reader to read into again: their strings keep their room,
-  // which spares the reader allocations and the walk frees of memory from another thread.
-  std::vector<ReadDirectory> taken;
-  bool running = false;  // a reader is walking it
-  bool busy = false;     // its walker is reading a directory it took off the stack
+  std::deque<std::unique_ptr<ReadDirectory>> read;  // read by a reader, not taken by the walk yet
+  bool running = false;                             // a reader is walking it
+  bool busy = false;  // its walker is reading a directory it took off the stack
   bool walk_waits = false;
   std::atomic<bool> leave{false};  // the walk takes over the rest
 };
@@ -208,6 +239,7 @@ class ParallelWalk {
   WaitWatch watch_;
 
   Claims claims_;
+  ReadPool pool_;
   std::stop_source stop_;  // requested by the walk's stop and by the destructor
   std::stop_callback<std::function<void()>> forward_stop_;
   std::mutex mutex_;  // the list of branches, ending_ and running_; taken before a branch's
@@ -247,14 +279,13 @@ RunEnd ParallelWalk::Take(Branch& branch) {
   std::unique_lock lock(branch.mutex);
   for (;;) {
     while (!branch.read.empty()) {
-      ReadDirectory read = std::move(branch.read.front());
+      std::unique_ptr<ReadDirectory> read = std::move(branch.read.front());
       branch.read.pop_front();
       lock.unlock();
-      if (TakeRead(read) == RunEnd::kStopped) return RunEnd::kStopped;
+      const RunEnd end = TakeRead(*read);
+      pool_.Give(std::move(read));
+      if (end == RunEnd::kStopped) return RunEnd::kStopped;
       lock.lock();
-      if (branch.running && branch.taken.size() < kMostKeptForReuse) {
-        branch.taken.push_back(std::move(read));
-      }
     }
     if (!branch.running) break;
     if (!branch.leave) {
@@ -457,33 +488,29 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
-    ReadDirectory read;
-    if (!branch.taken.empty()) {
-      read = std::move(branch.taken.back());
-      branch.taken.pop_back();
-      read.claimed_before = false;
-    }
-    read.path = std::move(branch.stack.back());
+    std::unique_ptr<ReadDirectory> read = pool_.Get();
+    // Copied into the room the path had, and freed on the thread that made it (mostly this one).
+    read->path.assign(branch.stack.back());
     branch.stack.pop_back();
     branch.busy = true;
     lock.unlock();
-    lister.List(read.path, read.listing);
+    lister.List(read->path, read->listing);
     if (watch.Waiting()) waiting_seen_ = true;
-    if (OutOfDescriptors(read.listing.error)) {
+    if (OutOfDescriptors(read->listing.error)) {
       off_ = true;
       lock.lock();
       branch.busy = false;
-      branch.stack.push_back(std::move(read.path));  // for the walk to read once readers end
+      branch.stack.push_back(std::move(read->path));  // for the walk to read once readers end
       break;
     }
-    if (read.listing.error == std::errc::operation_canceled) {
+    if (read->listing.error == std::errc::operation_canceled) {
       lock.lock();
       branch.busy = false;
       break;
     }
     subdirectories.clear();
-    Examine(read, subdirectories);
-    bytes_ahead_ += read.Bytes();
+    Examine(*read, subdirectories);
+    bytes_ahead_ += read->Bytes();
     lock.lock();
     branch.busy = false;
     branch.read.push_back(std::move(read));

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <ctime>
 #include <stop_token>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/directory_id_set.h"
 #include "core/file_system.h"
 #include "core/mask.h"
 
@@ -119,21 +119,17 @@ EntryKind KindOf(int dir_fd, const char* name, unsigned char d_type) {
   return EntryKind::kFile;
 }
 
-struct DirectoryIdHash {
-  std::size_t operator()(const std::pair<dev_t, ino_t>& id) const {
-    return std::hash<ino_t>()(id.second) ^ (std::hash<dev_t>()(id.first) << 1);
-  }
-};
-
-using DirectoryIds = std::unordered_set<std::pair<dev_t, ino_t>, DirectoryIdHash>;
+DirectoryId IdOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+}
 
 // Adds the ancestors of the directory open at `start` (its parent, the parent's parent, up to the
 // root) to `ids`. When descriptors run out part way, the rest is left out: the walk still ends,
 // since no directory is read twice.
-void AddAncestors(int start, DirectoryIds& ids) {
+void AddAncestors(int start, DirectoryIdSet& ids) {
   struct stat st {};
   int fd = ::openat(start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  while (fd >= 0 && ::fstat(fd, &st) == 0 && ids.emplace(st.st_dev, st.st_ino).second) {
+  while (fd >= 0 && ::fstat(fd, &st) == 0 && ids.Insert(IdOf(st))) {
     const int parent = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
     ::close(fd);
     fd = parent;  // the root is its own parent, which ends the loop
@@ -172,10 +168,6 @@ int StatOpen(int fd, struct stat& st) {
 #else
   return ::fstat(fd, &st);
 #endif
-}
-
-DirectoryId IdOf(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
 }  // namespace
@@ -254,7 +246,7 @@ struct DirectoryReader::State {
   std::stop_token stop;
   // Every directory read so far, and from the first read on the start directory's ancestors: a
   // link that leads above the start would turn "this folder and below" into the whole disk.
-  DirectoryIds read_before;
+  DirectoryIdSet read_before;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
 };
@@ -272,7 +264,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (dir.get() < 0) return LastError();
   struct stat st {};
   if (StatOpen(dir.get(), st) != 0) return LastError();
-  if (!state_->read_before.emplace(st.st_dev, st.st_ino).second) return {};
+  if (!state_->read_before.Insert(IdOf(st))) return {};
   if (state_->read_before.size() == 1) AddAncestors(dir.get(), state_->read_before);
   id = IdOf(st);
 
@@ -285,7 +277,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
 std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
                                         const EntryVisitor& visit, DirectoryId& id) {
   if (!listing.id.known) return listing.error;  // it could not be opened
-  if (!state_->read_before.emplace(listing.id.device, listing.id.inode).second) return {};
+  if (!state_->read_before.Insert(listing.id)) return {};
   if (state_->read_before.size() == 1) {
     const Descriptor start(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (start.get() >= 0) AddAncestors(start.get(), state_->read_before);
@@ -298,9 +290,7 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
 std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
   std::vector<DirectoryId> ids;
   ids.reserve(state_->read_before.size());
-  for (const auto& [device, inode] : state_->read_before) {
-    ids.push_back({static_cast<std::uint64_t>(device), static_cast<std::uint64_t>(inode), true});
-  }
+  state_->read_before.ForEach([&](const DirectoryId& id) { ids.push_back(id); });
   return ids;
 }
 

@@ -6,13 +6,13 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/directory_id_set.h"
 #include "core/file_system.h"
 #include "core/win32/directory_id.h"
 #include "core/win32/system_error.h"
@@ -66,11 +66,9 @@ std::error_code Search(const std::wstring& pattern, const std::stop_token& stop,
   return error;
 }
 
-using DirectoryIds = std::set<std::pair<std::uint64_t, std::uint64_t>>;
-
 // Adds the identities of the directories above `path` (its parent, up to the drive's root) to
 // `ids`; those that cannot be opened are left out.
-void AddAncestors(const std::wstring& path, DirectoryIds& ids) {
+void AddAncestors(const std::wstring& path, DirectoryIdSet& ids) {
   const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return;
   std::wstring full(size, L'\0');
@@ -79,7 +77,7 @@ void AddAncestors(const std::wstring& path, DirectoryIds& ids) {
   for (std::size_t cut; (cut = full.find_last_of(L"\\/")) != std::wstring::npos;) {
     full.resize(cut);
     DirectoryId id;
-    if (!IdentifyDirectory(full + L"\\", id)) ids.emplace(id.device, id.inode);
+    if (!IdentifyDirectory(full + L"\\", id)) ids.Insert(id);
   }
 }
 
@@ -167,7 +165,7 @@ struct DirectoryReader::State {
   // Every directory read so far, and from the first read on the start directory's ancestors: a
   // junction or link that leads above the start would turn "this folder and below" into the
   // whole disk.
-  DirectoryIds read_before;
+  DirectoryIdSet read_before;
 };
 
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
@@ -183,7 +181,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   const auto directory = WidenStrict(path);
   if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
   if (const std::error_code error = IdentifyDirectory(*directory, id)) return error;
-  if (!state_->read_before.emplace(id.device, id.inode).second) return {};
+  if (!state_->read_before.Insert(id)) return {};
   if (state_->read_before.size() == 1) AddAncestors(*directory, state_->read_before);
 
   return SearchDirectory(*directory, state_->mask, state_->stop,
@@ -193,7 +191,7 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
 std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
                                         const EntryVisitor& visit, DirectoryId& id) {
   if (!listing.id.known) return listing.error;  // it could not be opened
-  if (!state_->read_before.emplace(listing.id.device, listing.id.inode).second) return {};
+  if (!state_->read_before.Insert(listing.id)) return {};
   if (state_->read_before.size() == 1) {
     if (const auto directory = WidenStrict(path)) AddAncestors(*directory, state_->read_before);
   }
@@ -205,7 +203,7 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
 std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
   std::vector<DirectoryId> ids;
   ids.reserve(state_->read_before.size());
-  for (const auto& [device, inode] : state_->read_before) ids.push_back({device, inode, true});
+  state_->read_before.ForEach([&](const DirectoryId& id) { ids.push_back(id); });
   return ids;
 }
 

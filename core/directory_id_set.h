@@ -1,0 +1,86 @@
+// The set of directories a walk has read, by identity.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/file_list.h"
+
+namespace quelvar::core {
+
+// A walk adds one identity per directory and looks each one up once, so the set is one flat
+// table with open addressing, at most half full: an insert costs one probe of memory, mostly,
+// where a node-based set costs an allocation and a walk along a chain of nodes spread over the
+// heap (on a warm tree of 100,000 directories, the node-based sets took a sixth of the time the
+// walk on two threads spent outside the kernel). Not for use on several threads at once.
+class DirectoryIdSet {
+ public:
+  // True when `id` was not in the set before.
+  bool Insert(const DirectoryId& id) {
+    if (IsEmptySlot(id)) return !std::exchange(holds_empty_key_, true);
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if (!Place(slots_, id)) return false;
+    ++size_;
+    return true;
+  }
+
+  std::size_t size() const { return size_ + (holds_empty_key_ ? 1 : 0); }
+
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    if (holds_empty_key_) visit(DirectoryId{0, 0, true});
+    for (const Slot& slot : slots_) {
+      if (!IsEmptySlot(slot)) visit(DirectoryId{slot.device, slot.inode, true});
+    }
+  }
+
+ private:
+  // A slot of device and inode 0 is empty; no directory has inode 0, but the set keeps that
+  // identity apart all the same.
+  struct Slot {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+  };
+
+  template <typename Id>
+  static bool IsEmptySlot(const Id& id) {
+    return id.device == 0 && id.inode == 0;
+  }
+
+  // Inode numbers run in sequence; mixing their bits spreads neighbours over the table.
+  static std::size_t SlotOf(const DirectoryId& id, std::size_t slot_count) {
+    std::uint64_t hash = id.inode ^ (id.device * 0x9E3779B97F4A7C15ULL);
+    hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(hash ^ (hash >> 31)) & (slot_count - 1);
+  }
+
+  // Puts `id` in the first empty slot from its own on; false when it is there already.
+  static bool Place(std::vector<Slot>& slots, const DirectoryId& id) {
+    for (std::size_t at = SlotOf(id, slots.size());; at = (at + 1) & (slots.size() - 1)) {
+      Slot& slot = slots[at];
+      if (IsEmptySlot(slot)) {
+        slot = {id.device, id.inode};
+        return true;
+      }
+      if (slot.device == id.device && slot.inode == id.inode) return false;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> larger(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+    for (const Slot& slot : slots_) {
+      if (!IsEmptySlot(slot)) Place(larger, DirectoryId{slot.device, slot.inode, true});
+    }
+    slots_ = std::move(larger);
+  }
+
+  static constexpr std::size_t kFirstSlots = 64;  // a power of two, as every size after it
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;  // slots in use
+  bool holds_empty_key_ = false;
+};
+
+}  // namespace quelvar::core
