@@ -131,28 +131,31 @@ inline constexpr int kMostOpenDirectories = 17;
 using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
 
 // One directory's entries as read ahead of the walk's turn by a DirectoryLister: the matching
-// files and the subdirectories, in the order the file system delivers them, each name followed
-// by a NUL (no name holds one) with its kind beside it.
+// files and the subdirectories, in the order the file system delivers them.
 struct DirectoryListing {
   std::error_code error;  // as DirectoryReader::Read gives it; the entries before it are kept
   DirectoryId id;         // set once the directory is open
-  std::string names;
-  std::vector<EntryKind> kinds;
+  // Each entry as its kind in one byte, its name and a NUL (no name holds one): one buffer,
+  // which a listing read into again reuses.
+  std::string entries;
 
   void Clear() {
     error.clear();
     id = {};
-    names.clear();
-    kinds.clear();
+    entries.clear();
+  }
+
+  void Add(std::string_view name, EntryKind kind) {
+    entries.append(1, static_cast<char>(kind)).append(name) += '\0';
   }
 
   // Calls `visit(name, kind)` for each entry, in order.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
-    std::size_t at = 0;
-    for (const EntryKind kind : kinds) {
-      const std::string_view name(names.data() + at);
-      at += name.size() + 1;
+    for (std::size_t at = 0; at < entries.size();) {
+      const auto kind = static_cast<EntryKind>(entries[at]);
+      const std::string_view name(entries.data() + at + 1);
+      at += name.size() + 2;
       visit(name, kind);
     }
   }

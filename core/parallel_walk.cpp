@@ -23,7 +23,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -46,9 +45,13 @@ namespace {
 // more than this many bytes of paths and names.
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 
-// A listing the walk has taken is kept for the readers to read into again unless its names took
-// more room than this: the room of an unusually wide directory goes.
-constexpr std::size_t kMostNamesKept = std::size_t{64} << 10;
+// A listing the walk has taken is kept for the readers to read into again unless its entries
+// took more room than this: the room of an unusually wide directory goes.
+constexpr std::size_t kMostEntriesKept = std::size_t{64} << 10;
+
+// The room a new listing starts with, enough for the entries of most directories, which spares
+// it the first steps of growing.
+constexpr std::size_t kFirstEntriesRoom = 256;
 
 // An idle reader is woken when a branch gets directories to spare; it also looks again after
 // this long, so that a wake-up missed between its look and its wait costs no more.
@@ -126,8 +129,7 @@ struct ReadDirectory {
 
   // What it holds, as counted against kMostBytesAhead.
   std::size_t Bytes() const {
-    return sizeof(ReadDirectory) + path.capacity() + listing.names.capacity() +
-           listing.kinds.capacity() * sizeof(EntryKind);
+    return sizeof(ReadDirectory) + path.capacity() + listing.entries.capacity();
   }
 };
 
@@ -148,14 +150,24 @@ class ReadPool {
         return read;
       }
     }
-    return std::make_unique<ReadDirectory>();
+    auto read = std::make_unique<ReadDirectory>();
+    read->listing.entries.reserve(kFirstEntriesRoom);
+    return read;
   }
 
-  void Give(std::unique_ptr<ReadDirectory> read) {
-    if (read->listing.names.capacity() > kMostNamesKept) return;
-    read->claimed_before = false;
-    const std::lock_guard lock(mutex_);
-    kept_.push_back(std::move(read));
+  // Takes all of `taken`, leaving it empty.
+  void Give(std::vector<std::unique_ptr<ReadDirectory>>& taken) {
+    const auto too_wide = [](const std::unique_ptr<ReadDirectory>& read) {
+      return read->listing.entries.capacity() > kMostEntriesKept;
+    };
+    taken.erase(std::remove_if(taken.begin(), taken.end(), too_wide), taken.end());
+    for (const std::unique_ptr<ReadDirectory>& read : taken) read->claimed_before = false;
+    {
+      const std::lock_guard lock(mutex_);
+      kept_.insert(kept_.end(), std::make_move_iterator(taken.begin()),
+                   std::make_move_iterator(taken.end()));
+    }
+    taken.clear();
   }
 
  private:
@@ -167,8 +179,8 @@ struct Branch {
   std::mutex mutex;
   std::condition_variable changed;  // the walk waits here for its reader to read or to leave
   std::vector<std::string> stack;   // the directories still to read, the next one last
-  std::deque<std::unique_ptr<ReadDirectory>> read;  // read by a reader, not taken by the walk yet
-  bool running = false;                             // a reader is walking it
+  std::vector<std::unique_ptr<ReadDirectory>> read;  // read by a reader, not taken by the walk yet
+  bool running = false;                              // a reader is walking it
   bool busy = false;  // its walker is reading a directory it took off the stack
   bool walk_waits = false;
   std::atomic<bool> leave{false};  // the walk takes over the rest
@@ -206,6 +218,7 @@ class ParallelWalk {
 
  private:
   RunEnd Take(Branch& branch);
+  RunEnd TakeBatch(std::vector<std::unique_ptr<ReadDirectory>>& batch);
   RunEnd TakeRead(ReadDirectory& read);
   RunEnd WalkHere(Branch& branch);
   RunEnd ReadHere(const std::string& path, std::vector<std::string>& subdirectories);
@@ -274,18 +287,19 @@ RunEnd ParallelWalk::Run(std::string start) {
 }
 
 // What the branch's reader has read, in order; then, once the walk has caught up with it, the
-// rest of the branch here.
+// rest of the branch here. The walk takes all that is read at once, so that it takes the
+// branch's lock, and the cache line that holds it, from its reader once per batch of directories
+// rather than once per directory.
 RunEnd ParallelWalk::Take(Branch& branch) {
+  std::vector<std::unique_ptr<ReadDirectory>> batch;
   std::unique_lock lock(branch.mutex);
   for (;;) {
-    while (!branch.read.empty()) {
-      std::unique_ptr<ReadDirectory> read = std::move(branch.read.front());
-      branch.read.pop_front();
+    if (!branch.read.empty()) {
+      batch.swap(branch.read);
       lock.unlock();
-      const RunEnd end = TakeRead(*read);
-      pool_.Give(std::move(read));
-      if (end == RunEnd::kStopped) return RunEnd::kStopped;
+      if (TakeBatch(batch) == RunEnd::kStopped) return RunEnd::kStopped;
       lock.lock();
+      continue;
     }
     if (!branch.running) break;
     if (!branch.leave) {
@@ -304,14 +318,25 @@ RunEnd ParallelWalk::Take(Branch& branch) {
   return WalkHere(branch);
 }
 
-RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
-  const std::size_t bytes = read.Bytes();
+// Takes each directory of `batch` in turn, until a stop, and gives them all back to the pool.
+RunEnd ParallelWalk::TakeBatch(std::vector<std::unique_ptr<ReadDirectory>>& batch) {
+  RunEnd end = RunEnd::kCompleted;
+  std::size_t bytes = 0;
+  for (const std::unique_ptr<ReadDirectory>& read : batch) {
+    bytes += read->Bytes();  // before taking it changes its path
+    if (end == RunEnd::kCompleted) end = TakeRead(*read);
+  }
+  pool_.Give(batch);
   const std::size_t before = bytes_ahead_.fetch_sub(bytes);
   if (before > kMostBytesAhead && before - bytes <= kMostBytesAhead) {
     { const std::lock_guard lock(mutex_); }
     room_.notify_all();
     work_.notify_all();
   }
+  return end;
+}
+
+RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
   if (meter_.StopRequested()) return RunEnd::kStopped;
   if (Dropped(read.path)) return RunEnd::kCompleted;
   if (read.claimed_before) {
@@ -531,8 +556,7 @@ void ParallelWalk::Examine(ReadDirectory& read, std::vector<std::string>& subdir
   DirectoryListing& listing = read.listing;
   if (listing.id.known && !claims_.Claim(listing.id)) {
     read.claimed_before = true;
-    listing.names.clear();
-    listing.kinds.clear();
+    listing.entries.clear();
     return;
   }
   listing.ForEach([&](std::string_view name, EntryKind kind) {

@@ -228,11 +228,9 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
     return;
   }
   listing.id = IdOf(st);
-  listing.error = ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop,
-                              [&](std::string_view name, EntryKind kind) {
-                                listing.names.append(name) += '\0';
-                                listing.kinds.push_back(kind);
-                              });
+  listing.error =
+      ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop,
+                  [&](std::string_view name, EntryKind kind) { listing.Add(name, kind); });
   if (!listing.error && state_->opening == Opening::kRelativeToParent) {
     state_->route.Extend(path, dir);
   }

@@ -134,11 +134,9 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
     listing.id = {};
     return;
   }
-  listing.error = SearchDirectory(*directory, state_->mask, state_->stop,
-                                  [&](const std::string& name, EntryKind kind) {
-                                    listing.names.append(name) += '\0';
-                                    listing.kinds.push_back(kind);
-                                  });
+  listing.error =
+      SearchDirectory(*directory, state_->mask, state_->stop,
+                      [&](const std::string& name, EntryKind kind) { listing.Add(name, kind); });
 }
 
 // The processor time only: Windows keeps no cheap count of the time a thread was ready to run.
