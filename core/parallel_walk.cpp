@@ -104,7 +104,8 @@ class Claims {
  public:
   // True when no thread had claimed `id` before.
   bool Claim(const DirectoryId& id) {
-    Shard& shard = shards_[(id.inode ^ id.device) % kShards];
+    // A run of consecutive inode numbers goes to one shard, whose set keeps them close.
+    Shard& shard = shards_[((id.inode >> DirectoryIdSet::kRunBits) ^ id.device) % kShards];
     const std::lock_guard lock(shard.mutex);
     return shard.ids.Insert(id);
   }
