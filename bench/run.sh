@@ -36,9 +36,10 @@ make_tree() {
 }
 
 # race OUT ROUNDS NAME COMMAND [NAME COMMAND]...: runs the commands in turn, round after round
-# (after one warm-up round), and prints each one's median wall time and its ratio to the first
-# command's. The machine's speed drifts by tens of percent within minutes; taking turns spreads
-# the drift over all commands alike. A command may set a round limit with "@N " before it.
+# (after one warm-up round), and prints each one's median wall time and median processor time
+# (user + system) with their ratios to the first command's. The machine's speed drifts by tens of
+# percent within minutes; taking turns spreads the drift over all commands alike. A command may
+# set a round limit with "@N " before it.
 race() {
   local out_file=$1 rounds=$2
   shift 2
@@ -51,26 +52,31 @@ race() {
     limits+=("$limit")
     shift 2
   done
-  local times
+  local times cpu
   times=$(mktemp)
+  cpu=$(mktemp)
   for ((round = -1; round < rounds; round++)); do
     for i in "${!commands[@]}"; do
       [ "$round" -lt "${limits[$i]}" ] || continue
       local start end
       start=$(date +%s%N)
-      bash -c "${commands[$i]}" >/dev/null
+      /usr/bin/time -f '%U %S' -o "$cpu" bash -c "${commands[$i]}" >/dev/null
       end=$(date +%s%N)
-      [ "$round" -ge 0 ] && echo "$i $(((end - start) / 1000000))" >>"$times"
+      [ "$round" -ge 0 ] &&
+        echo "$i $(((end - start) / 1000000)) $(awk '{print int(($1 + $2) * 1000)}' "$cpu")" >>"$times"
     done
   done
   for i in "${!names[@]}"; do
-    awk -v i="$i" '$1 == i {print $2}' "$times" | sort -n |
-      awk -v name="${names[$i]}" '{a[NR] = $1} END {print a[int((NR + 1) / 2)], NR, name}'
-  done | awk 'NR == 1 {base = $1} {
-      name = $0; sub(/^[0-9]+ [0-9]+ /, "", name)
-      printf "%-24s median %7d ms over %2d runs  %5.2fx the first\n", name, $1, $2, $1 / base }' |
+    local wall processor
+    wall=$(awk -v i="$i" '$1 == i {print $2}' "$times" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)], NR}')
+    processor=$(awk -v i="$i" '$1 == i {print $3}' "$times" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+    echo "$wall $processor ${names[$i]}"
+  done | awk 'NR == 1 {base = $1; cpu_base = $3} {
+      name = $0; sub(/^[0-9]+ [0-9]+ [0-9]+ /, "", name)
+      printf "%-24s median %7d ms over %2d runs  %5.2fx the first; processor %7d ms  %5.2fx\n",
+        name, $1, $2, $1 / base, $3, $3 / cpu_base }' |
     tee "$out_file"
-  rm -f "$times"
+  rm -f "$times" "$cpu"
 }
 
 # Peak resident memory in KiB of one run of the walk.
@@ -223,15 +229,6 @@ bench_ui() {
   "$bin/quelvar-ui-bench" newnames "$out/tree-ui-1m" "${RUNS:-5}" | tee "$out/ui-newnames.txt"
 }
 
-# CPU time (user + system) in ms of COMMAND, the median of ROUNDS runs.
-cpu_ms() {
-  local rounds=$1
-  shift
-  for ((r = 0; r < rounds; r++)); do
-    /usr/bin/time -f '%U %S' bash -c "$* >/dev/null 2>&1" 2>&1 | tail -n 1
-  done | awk '{print int(($1 + $2) * 1000)}' | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
-}
-
 # bench_walk [warm]: with "warm", only the warm trees (the races, CPU time, the ways of opening,
 # peak memory).
 bench_walk() {
@@ -274,14 +271,6 @@ bench_walk() {
       quelvar-cli "$cli find $dir 2>/dev/null" \
       "quelvar-cli --threads 2" "$cli find --threads 2 $dir 2>/dev/null" \
       "quelvar-cli --threads 16" "$cli find --threads 16 $dir 2>/dev/null"
-    echo "== walk: tree $name, CPU time (median of 3)"
-    {
-      echo "walk_loop $(cpu_ms 3 "$bin/walk-loop $dir .mp3") ms"
-      for threads in 1 2 16; do
-        echo "quelvar-cli --threads $threads $(cpu_ms 3 "$cli find --threads $threads $dir") ms"
-      done
-      echo "quelvar-cli $(cpu_ms 3 "$cli find $dir") ms"
-    } | tee "$out/walk-$name-cpu.txt"
     echo "== walk: tree $name, warm, readers opening relative to the parent or by whole path"
     for threads in 2 16; do
       echo "--threads $threads"
