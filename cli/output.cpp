@@ -17,7 +17,15 @@ void Output::Write(std::FILE* stream, std::string_view text, char end) {
   if (!written) Failed(stream);
 }
 
+void Output::WriteResults() {
+  if (results_.empty()) return;
+  errno = 0;
+  if (std::fwrite(results_.data(), 1, results_.size(), stdout) != results_.size()) Failed(stdout);
+  results_.clear();
+}
+
 void Output::FlushStandardOutput() {
+  WriteResults();
   errno = 0;
   if (std::fflush(stdout) != 0) Failed(stdout);
 }
@@ -30,7 +38,10 @@ void Output::Failed(std::FILE* stream) {
 
 void Output::Result(std::string_view line) {
   EndProgress();
-  Write(stdout, line, terminator_);
+  // The lines gather here and go to the stream 64 KiB at a time: written one by one, each would
+  // take the stream's lock twice, as it does once the walk has started threads.
+  results_.append(line) += terminator_;
+  if (results_.size() >= kResultsBytes) WriteResults();
 }
 
 void Output::Problem(std::string_view line) {
@@ -47,7 +58,7 @@ void Output::Note(std::string_view line) {
 
 void Output::Progress(std::string_view text) {
   if (!terminal_) return;
-  std::fflush(stdout);  // what came before stays above the line
+  FlushStandardOutput();  // what came before stays above the line
   std::fputs("\r\033[K", stderr);
   std::fwrite(text.data(), 1, text.size(), stderr);
   progress_shown_ = true;

@@ -1,7 +1,9 @@
 // Output: where quelvar-cli's lines go, in the order they are made.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace quelvar::cli {
@@ -34,10 +36,14 @@ class Output {
 
  private:
   void Write(std::FILE* stream, std::string_view text, char end);
+  void WriteResults();  // the results gathered so far, to standard output
   void FlushStandardOutput();
   void Failed(std::FILE* stream);  // keeps the first failure, with errno
 
+  static constexpr std::size_t kResultsBytes = std::size_t{64} << 10;
+
   char terminator_;
+  std::string results_;  // results not handed to standard output yet
   int write_error_ = 0;
   const char* failed_stream_ = "";
   bool terminal_;

@@ -3,13 +3,13 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,8 +127,35 @@ enum class EntryKind {
 // levels of the current route open to open the next directory relative to its parent.
 inline constexpr int kMostOpenDirectories = 17;
 
-// Called once per directory entry with its name (no directory part) and kind.
-using EntryVisitor = std::function<void(std::string_view name, EntryKind kind)>;
+// Called once per directory entry with its name (no directory part) and kind: a reference to the
+// caller's callable (a lambda, mostly), which must outlive the call it is handed to. Unlike
+// std::function it never allocates, which for the walk's lambdas std::function did once per
+// directory.
+class EntryVisitor;
+
+// What an EntryVisitor can refer to: a callable other than an EntryVisitor itself.
+template <typename Visit>
+concept VisitsEntries = !std::is_same_v<std::remove_cvref_t<Visit>, EntryVisitor> &&
+                        std::is_invocable_v<Visit&, std::string_view, EntryKind>;
+
+class EntryVisitor {
+ public:
+  // Lambdas are handed over as they are; a copy refers to the same callable.
+  // NOLINTBEGIN(google-explicit-constructor,bugprone-forwarding-reference-overload)
+  template <VisitsEntries Visit>
+  EntryVisitor(Visit&& visit)
+      : visit_(const_cast<void*>(static_cast<const void*>(std::addressof(visit)))),
+        call_([](void* callable, std::string_view name, EntryKind kind) {
+          (*static_cast<std::remove_reference_t<Visit>*>(callable))(name, kind);
+        }) {}
+  // NOLINTEND(google-explicit-constructor,bugprone-forwarding-reference-overload)
+
+  void operator()(std::string_view name, EntryKind kind) const { call_(visit_, name, kind); }
+
+ private:
+  void* visit_;
+  void (*call_)(void* callable, std::string_view name, EntryKind kind);
+};
 
 // One directory's entries as read ahead of the walk's turn by a DirectoryLister: the matching
 // files and the subdirectories, in the order the file system delivers them.
