@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
 cmake --preset release -DQUELVAR_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target quelvar-cli quelvar-progress-cost quelvar-make-tree rename-loop \
-  quelvar-ui-bench walk-loop delay-fs quelvar-walk-opens >/dev/null
+  quelvar-ui-bench walk-loop delay-fs quelvar-walk-opens timed >/dev/null
 cli=build/release/cli/quelvar-cli
 bin=build/release/bench
 out=bench/out
@@ -58,12 +58,8 @@ race() {
   for ((round = -1; round < rounds; round++)); do
     for i in "${!commands[@]}"; do
       [ "$round" -lt "${limits[$i]}" ] || continue
-      local start end
-      start=$(date +%s%N)
-      /usr/bin/time -f '%U %S' -o "$cpu" bash -c "${commands[$i]}" >/dev/null
-      end=$(date +%s%N)
-      [ "$round" -ge 0 ] &&
-        echo "$i $(((end - start) / 1000000)) $(awk '{print int(($1 + $2) * 1000)}' "$cpu")" >>"$times"
+      "$bin/timed" "$cpu" bash -c "${commands[$i]}" >/dev/null
+      [ "$round" -ge 0 ] && echo "$i $(awk '{printf "%d %d", $1, $2}' "$cpu")" >>"$times"
     done
   done
   for i in "${!names[@]}"; do
