@@ -42,7 +42,7 @@ namespace quelvar::core {
 namespace {
 
 // Readers start no branch, and pause, while what they read and the walk has not taken yet holds
-// more than this many bytes of paths and names.
+// more than this many bytes of memory (see ReadDirectory::Bytes).
 constexpr std::size_t kMostBytesAhead = std::size_t{32} << 20;
 
 // A listing the walk has taken is kept for the readers to read into again unless its entries
@@ -515,7 +515,8 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
     std::unique_ptr<ReadDirectory> read = pool_.Get();
-    // Copied into the room the path had, and freed on the thread that made it (mostly this one).
+    // Copied into the room the listing's path had; the stack's string goes on the thread that
+    // made it, mostly this one.
     read->path.assign(branch.stack.back());
     branch.stack.pop_back();
     branch.busy = true;
