@@ -25,6 +25,13 @@ char PathDelimiter();
 // is left of the time that passed is time it spent blocked (waiting for a disk, a share, a lock).
 std::chrono::nanoseconds ThreadBusyTime();
 
+// Gives the calling thread a descriptor table of its own, holding only the standard three, for a
+// thread that opens and closes many descriptors none of which another thread uses: threads that
+// share one table take its lock for every open and close, and the kernel counts references on
+// every call that uses a descriptor. A thread calls it before it opens anything. Linux only;
+// elsewhere, and where the kernel cannot, the thread goes on sharing the process's table.
+void UseOwnDescriptorTable();
+
 // How many processors this process may run on (its affinity, not the machine's count); at least 1.
 unsigned UsableProcessors();
 

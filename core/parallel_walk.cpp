@@ -261,8 +261,10 @@ class ParallelWalk {
   std::list<Branch> branches_;    // in the walk's order, the one it is at first
   bool ending_ = false;
   unsigned running_ = 0;  // branches being walked by readers
-  std::atomic<std::size_t> bytes_ahead_{0};
-  std::atomic<unsigned> idle_{0};
+  // Changed by each reader for each directory, and so on a cache line of its own: the walk reads
+  // the flags beside it for each directory.
+  alignas(64) std::atomic<std::size_t> bytes_ahead_{0};
+  alignas(64) std::atomic<unsigned> idle_{0};
   std::atomic<bool> off_{false};  // the descriptors ran out: the walk reads the rest itself
   std::atomic<bool> waiting_seen_{false};
   std::vector<std::jthread> readers_;  // last: they end before what they use
@@ -453,6 +455,8 @@ void ParallelWalk::OfferWork() {
 }
 
 void ParallelWalk::Reader() {
+  // Its descriptors are its own: the readers and the walk open and close one or two a directory.
+  UseOwnDescriptorTable();
   WaitWatch watch;
   std::unique_lock lock(mutex_);
   while (!ending_) {

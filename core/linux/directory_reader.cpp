@@ -27,12 +27,23 @@ namespace {
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
+// The walk's descriptor calls go to the kernel directly rather than through the C library. Its
+// reader threads each have a descriptor table of their own (UseOwnDescriptorTable), in which a
+// number names another directory than the same number in the walk's table; ThreadSanitizer, which
+// intercepts the C library's open, read and close, keeps one table for the whole process and
+// would take them for one descriptor that two threads use at once.
+int OpenAt(int dir_fd, const char* path, int flags) {
+  return static_cast<int>(::syscall(SYS_openat, dir_fd, path, flags));
+}
+
+void Close(int fd) { ::syscall(SYS_close, fd); }
+
 // Closes the descriptor on every way out of a read.
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) Close(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -66,13 +77,13 @@ class OpenRoute {
   int Open(const std::string& path) {
     while (!kept_.empty() && !IsAncestorOf(kept_.back(), path)) Drop();
     const int fd = kept_.empty()
-                       ? ::open(path.c_str(), kFlags)
-                       : ::openat(kept_.back().fd, path.c_str() + kept_.back().path_size, kFlags);
+                       ? OpenAt(AT_FDCWD, path.c_str(), kFlags)
+                       : OpenAt(kept_.back().fd, path.c_str() + kept_.back().path_size, kFlags);
     if (fd >= 0 || (errno != EMFILE && errno != ENFILE)) return fd;
     keeping_ = false;
     if (kept_.empty()) return fd;
     while (!kept_.empty()) Drop();
-    return ::open(path.c_str(), kFlags);
+    return OpenAt(AT_FDCWD, path.c_str(), kFlags);
   }
 
   // Takes over `dir`, the directory just read at `path`, as the route's new end, or closes it
@@ -96,7 +107,7 @@ class OpenRoute {
   }
 
   void Drop() {
-    ::close(kept_.back().fd);
+    Close(kept_.back().fd);
     kept_.pop_back();
   }
 
@@ -123,18 +134,29 @@ DirectoryId IdOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
 }
 
+// The identity of an open directory, by the fstat system call itself: glibc's fstat is fstatat
+// with an empty path, which the kernel first looks up as a name, a cost the walk would pay once
+// per directory.
+int StatOpen(int fd, struct stat& st) {
+#if defined(__x86_64__) || defined(__aarch64__)  // where glibc's struct stat is the kernel's
+  return static_cast<int>(::syscall(SYS_fstat, fd, &st));
+#else
+  return ::fstatat(fd, "", &st, AT_EMPTY_PATH);
+#endif
+}
+
 // Adds the ancestors of the directory open at `start` (its parent, the parent's parent, up to the
 // root) to `ids`. When descriptors run out part way, the rest is left out: the walk still ends,
 // since no directory is read twice.
 void AddAncestors(int start, DirectoryIdSet& ids) {
   struct stat st {};
-  int fd = ::openat(start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  while (fd >= 0 && ::fstat(fd, &st) == 0 && ids.Insert(IdOf(st))) {
-    const int parent = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    ::close(fd);
+  int fd = OpenAt(start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (fd >= 0 && StatOpen(fd, st) == 0 && ids.Insert(IdOf(st))) {
+    const int parent = OpenAt(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    Close(fd);
     fd = parent;  // the root is its own parent, which ends the loop
   }
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) Close(fd);
 }
 
 // Reads the directory open at `fd` to its end through `buffer`, calling `on_entry(name, kind)`
@@ -159,17 +181,6 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& 
   }
 }
 
-// The identity of an open directory, by the fstat system call itself: glibc's fstat is fstatat
-// with an empty path, which the kernel first looks up as a name, a cost the walk would pay once
-// per directory.
-int StatOpen(int fd, struct stat& st) {
-#if defined(__x86_64__) || defined(__aarch64__)  // where glibc's struct stat is the kernel's
-  return static_cast<int>(::syscall(SYS_fstat, fd, &st));
-#else
-  return ::fstat(fd, &st);
-#endif
-}
-
 }  // namespace
 
 char PathDelimiter() { return '/'; }
@@ -178,9 +189,9 @@ char PathDelimiter() { return '/'; }
 // run on a run queue, time slices. Without it (no /proc), the processor time alone.
 std::chrono::nanoseconds ThreadBusyTime() {
   char line[96];
-  const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
-  const ssize_t got = fd < 0 ? -1 : ::read(fd, line, sizeof line - 1);
-  if (fd >= 0) ::close(fd);
+  const int fd = OpenAt(AT_FDCWD, "/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  const ssize_t got = fd < 0 ? -1 : ::syscall(SYS_read, fd, line, sizeof line - 1);
+  if (fd >= 0) Close(fd);
   if (got > 0) {
     line[got] = '\0';
     char* end = nullptr;
@@ -191,6 +202,13 @@ std::chrono::nanoseconds ThreadBusyTime() {
   timespec now{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void UseOwnDescriptorTable() {
+  // Without copies of the process's other descriptors: a copy would hold its file open (a pipe's
+  // end, a deleted file) for as long as the thread lives. A kernel older than 5.9 leaves the
+  // table shared.
+  ::close_range(3, ~0U, CLOSE_RANGE_UNSHARE);
 }
 
 unsigned UsableProcessors() {
@@ -277,7 +295,7 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
   if (!listing.id.known) return listing.error;  // it could not be opened
   if (!state_->read_before.Insert(listing.id)) return {};
   if (state_->read_before.size() == 1) {
-    const Descriptor start(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor start(OpenAt(AT_FDCWD, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (start.get() >= 0) AddAncestors(start.get(), state_->read_before);
   }
   id = listing.id;

@@ -149,6 +149,8 @@ std::chrono::nanoseconds ThreadBusyTime() {
   return std::chrono::nanoseconds((ticks(kernel) + ticks(user)) * 100);  // 100 ns ticks
 }
 
+void UseOwnDescriptorTable() {}  // handles are the process's, and Windows has no such table
+
 unsigned UsableProcessors() {
   DWORD_PTR process = 0, system = 0;
   if (!::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) || process == 0) {

@@ -137,8 +137,9 @@ TEST(WalkFaults, ReadErrorsKeepWhatWasReadBefore) {
   EXPECT_EQ(ParseWalk(run).paths, std::multiset<std::string>{tmp / "a.mp3"});
 }
 
-// Directory descriptors the walk had open at once, from strace's record (with -y, which shows each
-// descriptor's path) of openat and close.
+// Directory descriptors the walk had open at once, from strace's record (with -f and -y, which
+// shows each descriptor's path) of openat and close. A descriptor is counted by its thread and
+// number: reader threads have descriptor tables of their own, in which the walk's numbers recur.
 struct DescriptorTrace {
   std::set<std::string> opened_directories;
   int most_open_at_once = 0;
@@ -165,11 +166,11 @@ DescriptorTrace TraceDirectoryDescriptors(const std::string& log) {
     if (line.find("O_PATH") != std::string::npos) continue;
     if (std::regex_search(line, m, open_call)) {
       trace.opened_directories.insert(m[2]);
-      open_fds.insert(m[1]);
+      open_fds.insert(thread + ' ' + m[1].str());
       trace.most_open_at_once =
           std::max(trace.most_open_at_once, static_cast<int>(open_fds.size()));
     } else if (std::regex_search(line, m, close_call)) {
-      open_fds.erase(m[1]);
+      open_fds.erase(thread + ' ' + m[1].str());
     }
   }
   return trace;
