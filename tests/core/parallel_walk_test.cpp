@@ -2,6 +2,7 @@
 // chains, wide directories, dot-directories, links to directories (loops and links above the
 // start among them), broken links, files of every kind of name. Each tree is walked with 1, 2,
 // 8 and 64 threads (FindEveryWay), which must give the same paths, identities, errors and end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/find_files.h"
+#include "core/progress.h"
 #include "tests/support/fault_tools.h"
 #include "tests/support/find_every_way.h"
 #include "tests/support/temp_tree.h"
@@ -62,6 +64,32 @@ TEST(ParallelWalk, RandomTreesGiveTheSequentialResultWithEveryNumberOfThreads) {
       EXPECT_EQ(result.end, core::RunEnd::kCompleted);
     }
   }
+}
+
+// Reader threads keep their descriptors in tables of their own, which hold no copy of what the
+// process had open: a copy would keep its file open as long as the walk runs, here a pipe's write
+// end, whose reader would then wait for an end of file that does not come.
+TEST(ParallelWalk, ReadersHoldNoCopiesOfTheProcesssDescriptors) {
+  TempDir tmp;
+  BuildRandomTree(tmp.path(), 3, 250);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe2(pipe_ends, O_NONBLOCK | O_CLOEXEC), 0);
+  int reports = 0;
+  ssize_t read_after_close = -2;
+  core::Progress progress;
+  progress.interval = {};  // a report for each directory
+  progress.report = [&](std::size_t) {
+    // By the fifth directory the readers have started, and they live until the walk ends.
+    if (++reports != 5) return;
+    ::close(pipe_ends[1]);
+    char byte = 0;
+    read_after_close = ::read(pipe_ends[0], &byte, 1);
+  };
+  const core::FindResult result = core::FindFiles(tmp.path(), "*.mp3", progress, 8);
+  ::close(pipe_ends[0]);
+  ASSERT_GE(reports, 5);
+  EXPECT_EQ(read_after_close, 0) << "the write end is still open somewhere";
+  EXPECT_EQ(result.end, core::RunEnd::kCompleted);
 }
 
 // Directories that cannot be read are skipped alike: the root-owned program cannot be kept out
