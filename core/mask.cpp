@@ -131,6 +131,10 @@ Mask::Mask(std::string_view pattern) {
   if (ascii_) {
     ascii_folded_.resize(pattern.size());
     std::transform(pattern.begin(), pattern.end(), ascii_folded_.begin(), FoldAscii);
+    if (pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+      kind_ = Kind::kSuffix;
+      suffix_ = ascii_folded_.substr(1);
+    }
   }
   folded_ = DecodeFolded(pattern);
 }
@@ -141,9 +145,32 @@ bool Mask::Matches(std::string_view name) const {
       return false;
     case Kind::kEverything:
       return true;
+    case Kind::kSuffix:
+      return MatchesSuffix(name);
     case Kind::kPattern:
       break;
   }
+  return MatchesPattern(name);
+}
+
+// The usual masks, "*.mp3": a star, then ASCII without wildcards. When the name's last bytes are
+// ASCII they decide alone, without a look at the rest of the name: an ASCII byte is one
+// character whatever comes before it, and ASCII letters fold only among themselves. A name
+// shorter than the suffix has fewer characters than it too.
+bool Mask::MatchesSuffix(std::string_view name) const {
+  if (name.size() < suffix_.size()) return false;
+  const std::string_view end = name.substr(name.size() - suffix_.size());
+  unsigned char seen = 0;
+  bool equal = true;
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    seen |= static_cast<unsigned char>(end[i]);
+    equal = equal && FoldAscii(end[i]) == suffix_[i];
+  }
+  if (seen < 0x80) return equal;
+  return MatchesPattern(name);  // a non-ASCII character may fold to an ASCII one (KELVIN SIGN)
+}
+
+bool Mask::MatchesPattern(std::string_view name) const {
   // ASCII on both sides needs no decoding: ASCII letters fold among themselves. A non-ASCII name
   // can still match an ASCII pattern (KELVIN SIGN folds to k), so it takes the full path.
   if (ascii_ && IsAscii(name)) {

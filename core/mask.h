@@ -22,11 +22,15 @@ class Mask {
   bool Matches(std::string_view name) const;
 
  private:
-  enum class Kind { kNothing, kEverything, kPattern };
+  enum class Kind { kNothing, kEverything, kSuffix, kPattern };
+
+  bool MatchesPattern(std::string_view name) const;
+  bool MatchesSuffix(std::string_view name) const;
 
   Kind kind_ = Kind::kNothing;
   bool ascii_ = true;             // the pattern holds only ASCII characters
   std::string ascii_folded_;      // the pattern folded, when ascii_
+  std::string suffix_;            // for kSuffix, what follows the pattern's star, folded
   std::vector<char32_t> folded_;  // the pattern as folded characters
 };
 
