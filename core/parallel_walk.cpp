@@ -439,7 +439,8 @@ void ParallelWalk::AddReaders(unsigned count) {
 }
 
 // The descriptors ran out: the readers leave their branches after the directory they are at,
-// giving their descriptors back, and start no other; the walk reads the rest itself.
+// giving their descriptors back (to the system's count; each reader's table is its own), and
+// start no other; the walk reads the rest itself.
 void ParallelWalk::TurnOff() {
   std::unique_lock lock(mutex_);
   off_ = true;

@@ -69,7 +69,7 @@ TEST(ParallelWalk, RandomTreesGiveTheSequentialResultWithEveryNumberOfThreads) {
 // Reader threads keep their descriptors in tables of their own, which hold no copy of what the
 // process had open: a copy would keep its file open as long as the walk runs, here a pipe's write
 // end, whose reader would then wait for an end of file that does not come.
-TEST(ParallelWalk, ReadersHoldNoCopiesOfTheProcesssDescriptors) {
+TEST(ParallelWalk, ReadersHoldNoCopyOfAnyOtherDescriptor) {
   TempDir tmp;
   BuildRandomTree(tmp.path(), 3, 250);
   int pipe_ends[2];
