@@ -2,7 +2,7 @@
 # Builds a minimal static Qt for 64-bit Windows (MinGW-w64) from Debian's own qt6-base source, the
 # same version as the host's Qt tools, and installs it into a cache outside the clone. Prints the
 # install prefix as its last line; when that prefix is current it builds nothing.
-# Usage: scripts/build-qt-mingw.sh   (about an hour on two cores the first time)
+# Usage: scripts/build-qt-mingw.sh   (about half an hour on two cores the first time)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$project/cmake/mingw-w64-x86_64.cmake
@@ -10,47 +10,10 @@ toolchain=$project/cmake/mingw-w64-x86_64.cmake
 # The host's moc, uic and rcc generate code for the Windows build, so both must be one version.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
-key=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvar
-prefix=$cache/qt-$upstream-mingw-static-$key
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-
-# apt-get source needs deb-src entries; add them for the suites already configured.
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
-  src_list=/etc/apt/sources.list.d/quelvar-deb-src.sources
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ "$f" != "$src_list" ] || continue
-    awk 'BEGIN { RS = ""; ORS = "\n\n" }
-         /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
-  done | "${as_root[@]}" tee "$src_list" >/dev/null
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-      "${as_root[@]}" tee /etc/apt/sources.list.d/quelvar-deb-src.list >/dev/null
-  fi
-  "${as_root[@]}" apt-get update -qq
-fi
-
-# A build that was cut short (a session or CI run ending) goes on where it stopped: the work
-# directory is only started afresh when it holds no configured build.
-work=$cache/work-$upstream-$key
-rm -rf "$prefix"
-if [ ! -f "$work/build/.configured" ]; then
-  rm -rf "$work"
-  mkdir -p "$work"
-  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
-fi
-source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 options=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_INSTALL_PREFIX="$prefix"
   # Qt's own toolchain chain-loads ours when the program is built; here ours is used directly.
   -DCMAKE_TOOLCHAIN_FILE="$toolchain"
   # moc, uic and rcc come from the host's Qt of the same version.
@@ -82,9 +45,70 @@ options=(
   # Fonts come from Windows: no FreeType, and so no offscreen platform plugin either.
   -DFEATURE_freetype=OFF
   -DFEATURE_fontconfig=OFF
+  # Image formats and text formats the window never reads or writes: its icons are PNG, and
+  # Windows loads the .exe's own icon from its resources.
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_vulkan=OFF
 )
+
+# Bump when the build's steps change in a way the options above do not show.
+recipe=1
+# The cache is keyed on what makes the result: Qt's full Debian version, the options, the
+# toolchain file, and the MinGW compiler and runtime it builds with; comments in this script
+# are not part of it.
+key=$( {
+  echo "recipe $recipe"
+  printf '%s\n' "${options[@]}" | sed "s|$project|PROJECT|g"  # the same in every clone
+  cat "$toolchain"
+  dpkg-query -W -f='${Package}=${Version}\n' qt6-base-dev g++-mingw-w64-x86-64-posix \
+    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+} | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quelvar
+prefix=$cache/qt-$upstream-mingw-static-$key
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+
+# apt-get source needs deb-src entries; add them for the suites already configured.
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+  src_list=/etc/apt/sources.list.d/quelvar-deb-src.sources
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ "$f" != "$src_list" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
+  done | "${as_root[@]}" tee "$src_list" >/dev/null
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+      "${as_root[@]}" tee /etc/apt/sources.list.d/quelvar-deb-src.list >/dev/null
+  fi
+  "${as_root[@]}" apt-get update -qq
+fi
+
+# A build that was cut short (a session or CI run ending) goes on where it stopped: the work
+# directory is only started afresh when it holds no configured build.
+work=$cache/work-$upstream-$key
+rm -rf "$prefix"
 if [ ! -f "$work/build/.configured" ]; then
-  cmake -S "$source_dir" -B "$work/build" "${options[@]}" >"$work/configure.log" 2>&1 ||
+  rm -rf "$work"
+  mkdir -p "$work"
+  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+fi
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+
+if [ ! -f "$work/build/.configured" ]; then
+  cmake -S "$source_dir" -B "$work/build" "${options[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    >"$work/configure.log" 2>&1 ||
     { tail -n 60 "$work/configure.log" >&2; exit 1; }
   touch "$work/build/.configured"
 fi
@@ -93,4 +117,9 @@ cmake --install "$work/build" >"$work/install.log" 2>&1 ||
   { tail -n 30 "$work/install.log" >&2; exit 1; }
 touch "$prefix/.complete"
 rm -rf "$work"
+# Builds for other keys (an older Qt, older options) are never used again: a cache of
+# several gigabytes each would only grow.
+for old in "$cache"/qt-*-mingw-static-* "$cache"/work-*; do
+  [ -e "$old" ] && [ "$old" != "$prefix" ] && rm -rf "$old"
+done
 echo "$prefix"

@@ -19,7 +19,7 @@ test=(
   dosfstools fusefat fuse3 exfat-fuse exfatprogs ntfs-3g sshfs openssh-server openssh-client
   # a real X server (with xdotool's hand on its pointer) and a headless Wayland compositor; a font
   # with Chinese and Japanese letters, so those translations are measured in real glyphs
-  xvfb xauth openbox xdotool weston fonts-wqy-microhei
+  xvfb xauth openbox xdotool x11-utils weston fonts-wqy-microhei
   # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
   # the package check

@@ -259,18 +259,24 @@ TEST_P(CliInterrupted, FinishesTheFileUnderWayPrintsTheCountsAndExits128PlusTheS
   }
   BuildTree(tmp.path(), items);
   WriteFile(tmp / "list", list);
-  // Each rename waits 50 ms in strace; Ctrl+C reaches quelvar-cli (strace's child) after about
-  // ten of them. Job control keeps the background job's SIGINT from being ignored.
+  // Each rename waits 50 ms in strace; the signal reaches quelvar-cli (strace's child) once the
+  // first file carries its new name, however slowly a loaded machine got there (the wait is
+  // bounded at two minutes). Job control keeps the background job's SIGINT from being ignored.
   const std::string script = R"sh(set -m
     strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:delay_enter=50000 \
       -E ASAN_OPTIONS=detect_leaks=0 "$1" rename --from "$2" >"$3" 2>"$4" &
     tracer=$!
-    sleep 0.5
+    tries=0
+    until compgen -G "$6/*.wav" >/dev/null; do
+      tries=$((tries + 1)); [ "$tries" -lt 12000 ] || { echo "no file was renamed"; exit 1; }
+      sleep 0.01
+    done
     kill -"$5" "$(cat /proc/$tracer/task/$tracer/children)"
     wait "$tracer"
     echo "exit $?")sh";
-  const ProcessResult run = RunProcess({"bash", "-c", script, "bash", CliCommand({})[0],
-                                        tmp / "list", tmp / "out", tmp / "err", GetParam().name});
+  const ProcessResult run =
+      RunProcess({"bash", "-c", script, "bash", CliCommand({})[0], tmp / "list", tmp / "out",
+                  tmp / "err", GetParam().name, tmp.path()});
   EXPECT_EQ(run.out, "exit " + std::to_string(GetParam().exit_code) + "\n") << run.err;
 
   std::size_t renamed = 0;

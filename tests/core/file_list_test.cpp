@@ -10,15 +10,19 @@
 namespace quelvar::core {
 namespace {
 
+using Appends = std::vector<std::pair<std::string, std::string>>;  // directory and name of each
+
+// The appends are made when the case runs, not when the program starts: every test process
+// (one per test under ctest) would otherwise build the big cases first.
 struct Filling {
   const char* name;
-  std::vector<std::pair<std::string, std::string>> appends;  // directory and name of each entry
+  Appends (*appends)();
 };
 
 void PrintTo(const Filling& filling, std::ostream* out) { *out << filling.name; }
 
-std::vector<std::pair<std::string, std::string>> ManyPaths(std::size_t count, std::size_t length) {
-  std::vector<std::pair<std::string, std::string>> appends;
+Appends ManyPaths(std::size_t count, std::size_t length) {
+  Appends appends;
   for (std::size_t i = 0; i < count; ++i) {
     // Lengths vary, so entries end at every position of a block, also exactly at its end.
     const std::string name = std::to_string(i) + std::string(length + i % 7, 'n');
@@ -30,29 +34,44 @@ std::vector<std::pair<std::string, std::string>> ManyPaths(std::size_t count, st
 class FileListFilling : public testing::TestWithParam<Filling> {};
 
 TEST_P(FileListFilling, GivesBackEveryEntryInOrder) {
+  const Appends appends = GetParam().appends();
   FileList list;
-  for (const auto& [directory, name] : GetParam().appends) list.Append(directory, name);
-  ASSERT_EQ(list.size(), GetParam().appends.size());
-  EXPECT_EQ(list.empty(), GetParam().appends.empty());
+  for (const auto& [directory, name] : appends) list.Append(directory, name);
+  ASSERT_EQ(list.size(), appends.size());
+  EXPECT_EQ(list.empty(), appends.empty());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto& [directory, name] = GetParam().appends[i];
+    const auto& [directory, name] = appends[i];
     ASSERT_EQ(list[i], directory + name) << "entry " << i;
   }
   EXPECT_GE(list.MemoryUsed(), list.size() * sizeof(std::uint64_t));
 }
 
-const std::string kLong(FileList::kBlockSize + 10, 'L');
-const std::string kBlockMinusDirectory(FileList::kBlockSize - 4, 'B');
+Appends Nothing() { return {}; }
+Appends OneEntry() { return {{"d/", "a.mp3"}}; }
+Appends EmptyEntries() { return {{"", ""}, {"d/", "a"}, {"", ""}, {"", ""}, {"d/", "b"}}; }
+Appends ThroughSeveralBlocks() { return ManyPaths(60000, 40); }
+
+Appends LongerThanABlock() {
+  const std::string long_name(FileList::kBlockSize + 10, 'L');
+  return {{"d/", "a"}, {"d/", long_name}, {"d/", "b"}, {"", long_name}};
+}
+
+Appends EmptyEntryFirstThenLong() {
+  return {{"", ""}, {"d/", std::string(FileList::kBlockSize + 10, 'L')}, {"", ""}};
+}
+
+Appends ExactlyABlock() {
+  return {{"dir/", std::string(FileList::kBlockSize - 4, 'B')}, {"d/", "after"}, {"", ""}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fillings, FileListFilling,
-    testing::Values(
-        Filling{"Nothing", {}}, Filling{"OneEntry", {{"d/", "a.mp3"}}},
-        Filling{"EmptyEntries", {{"", ""}, {"d/", "a"}, {"", ""}, {"", ""}, {"d/", "b"}}},
-        Filling{"ThroughSeveralBlocks", ManyPaths(60000, 40)},
-        Filling{"LongerThanABlock", {{"d/", "a"}, {"d/", kLong}, {"d/", "b"}, {"", kLong}}},
-        Filling{"EmptyEntryFirstThenLong", {{"", ""}, {"d/", kLong}, {"", ""}}},
-        Filling{"ExactlyABlock", {{"dir/", kBlockMinusDirectory}, {"d/", "after"}, {"", ""}}}),
+    testing::Values(Filling{"Nothing", Nothing}, Filling{"OneEntry", OneEntry},
+                    Filling{"EmptyEntries", EmptyEntries},
+                    Filling{"ThroughSeveralBlocks", ThroughSeveralBlocks},
+                    Filling{"LongerThanABlock", LongerThanABlock},
+                    Filling{"EmptyEntryFirstThenLong", EmptyEntryFirstThenLong},
+                    Filling{"ExactlyABlock", ExactlyABlock}),
     [](const testing::TestParamInfo<Filling>& info) { return info.param.name; });
 
 TEST(FileList, MovesWithoutCopyingItsText) {

@@ -54,17 +54,25 @@ void BuildRandomTree(const std::string& root, unsigned seed, int directories) {
   }
 }
 
-TEST(ParallelWalk, RandomTreesGiveTheSequentialResultWithEveryNumberOfThreads) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
-    TempDir tmp;
-    BuildRandomTree(tmp.path(), seed, seed % 3 == 0 ? 250 : 50);
-    for (const char* mask : {"*.mp3", "*", ""}) {
-      const core::FindResult result = FindEveryWay(tmp.path(), mask);
-      if (HasFailure()) FAIL() << "seed " << seed << ", mask '" << mask << "'";
-      EXPECT_EQ(result.end, core::RunEnd::kCompleted);
-    }
+// One test a seed, so that each tree's walks (every mask, with 1, 2, 8 and 64 threads) run as a
+// test process of their own, within its own time limit, also under ThreadSanitizer on two cores.
+class RandomTrees : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomTrees, GiveTheSequentialResultWithEveryNumberOfThreads) {
+  const unsigned seed = GetParam();
+  TempDir tmp;
+  BuildRandomTree(tmp.path(), seed, seed % 3 == 0 ? 250 : 50);
+  for (const char* mask : {"*.mp3", "*", ""}) {
+    const core::FindResult result = FindEveryWay(tmp.path(), mask);
+    if (HasFailure()) FAIL() << "mask '" << mask << "'";
+    EXPECT_EQ(result.end, core::RunEnd::kCompleted);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ParallelWalk, RandomTrees, testing::Range(1u, 13u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // Reader threads keep their descriptors in tables of their own, which hold no copy of what the
 // process had open: a copy would keep its file open as long as the walk runs, here a pipe's write

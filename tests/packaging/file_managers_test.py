@@ -15,6 +15,7 @@ Usage: file_managers_test.py BUILD_DIR OUTPUT_DIR thunar|nemo|dolphin...
 import ast
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -55,6 +56,30 @@ def wait_for(what, condition, timeout=30.0):
             return value
         time.sleep(0.2)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+def window_manager_runs():
+    """Whether a window manager has said on the root window that it runs."""
+    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                           text=True)
+    return "window id" in found.stdout
+
+
+def status_saying(manager, condition):
+    """Waits until a status text of `manager`'s window (Thunar's and Nemo's status bar, Dolphin's
+    label) satisfies `condition`: what each shows once it has listed a folder, or selected one."""
+    def said():
+        app = application(manager)
+        if app is None:
+            return None
+        for a in walk(app):
+            try:
+                if a.get_role_name() in ("status bar", "label") and condition(a.get_name()):
+                    return a.get_name()
+            except gi.repository.GLib.Error:
+                pass
+        return None
+    return said
 
 
 def walk(accessible, depth=0):
@@ -123,7 +148,7 @@ class Session:
         os.makedirs(runtime, mode=0o700)
         os.environ.update({"XDG_RUNTIME_DIR": runtime, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                            "GTK_A11Y": "atspi"})
-        time.sleep(0.5)
+        wait_for("openbox to manage the screen", window_manager_runs, 120)
 
     @staticmethod
     def answers(server):
@@ -218,22 +243,26 @@ def choose_entry(manager, on_background, menu_shot):
         return found[-1] if done.returncode == 0 else None
 
     window = wait_for(f"{manager}'s window", activated)
-    time.sleep(1.5)  # the folder's listing
+    # Each file manager counts what it has listed in its status ("1 folder", "3 items", "1
+    # Folder"), and names what is selected there.
+    wait_for(f"{manager} to list the folder", status_saying(
+        manager, lambda text: re.match(r"\s*\d+ (folder|item|file)", text, re.IGNORECASE)), 120)
     xdotool("windowactivate", "--sync", window)
+    menus_before = len(windows_of(manager) or [])
     if on_background:
         # The files lie at the top left of the view; its bottom right is empty.
         geometry = dict(line.split("=") for line in xdotool(
             "getwindowgeometry", "--shell", window).split())
         x, y = int(geometry["WIDTH"]) * 3 // 4, int(geometry["HEIGHT"]) * 3 // 4
-        xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
-        time.sleep(0.5)
-        xdotool("click", "3")
+        xdotool("mousemove", "--window", window, str(x), str(y), "click", "1", "click", "3")
     else:
         xdotool("key", "Home")  # selects the first, and only, item
-        time.sleep(0.5)
+        wait_for(f"{manager} to select the folder",
+                 status_saying(manager, lambda text: "Songs $HOME" in text), 120)
         xdotool("key", "Menu")
     if manager == "dolphin":
-        time.sleep(1.5)
+        # The menu is a window of Dolphin's own, not in the accessibility tree.
+        wait_for("Dolphin's menu", lambda: len(windows_of(manager) or []) > menus_before, 120)
         screenshot(menu_shot)
         xdotool("key", "e")  # KDE gives "Change &Extensions with Quelvar…" its accelerator
         return

@@ -78,6 +78,23 @@ void QuietSanitizersInPlatformChild(QProcessEnvironment& environment) {
                      environment.value("TSAN_OPTIONS") + ":report_bugs=0:die_after_fork=0");
 }
 
+// A shell command for xvfb-run: starts openbox and goes on once it manages the screen (it has
+// set the root window's _NET_SUPPORTING_WM_CHECK), however long a loaded machine takes, then
+// runs "$0" with ARGUMENTS.
+QString WithWindowManager(const QString& arguments) {
+  return "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & "
+         "for _ in $(seq 1200); do "
+         "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; "
+         "sleep 0.1; done; }; exec \"$0\" " +
+         arguments;
+}
+
+// Waits until the window manager has framed `window` (its frame is larger than the window).
+bool WaitUntilFramed(QWidget* window) {
+  return QTest::qWaitFor(
+      [&] { return window->frameGeometry().size() != window->geometry().size(); }, 60000);
+}
+
 }  // namespace
 
 class RealDataTest : public QObject {
@@ -516,9 +533,7 @@ class RealDataTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     QuietSanitizersInPlatformChild(environment);
     child.setProcessEnvironment(environment);
-    const QString script =
-        "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
-        "exec \"$0\" --drag-child \"$1\"";
+    const QString script = WithWindowManager("--drag-child \"$1\"");
     child.start("xvfb-run",
                 {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c", script,
                  QCoreApplication::applicationFilePath(), QString::fromStdString(tmp / "music")});
@@ -538,9 +553,7 @@ class RealDataTest : public QObject {
     environment.insert("QT_SCALE_FACTOR", "2");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     child.setProcessEnvironment(environment);
-    const QString script =
-        "command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }; "
-        "exec \"$0\" --placement-child";
+    const QString script = WithWindowManager("--placement-child");
     child.start("xvfb-run", {"-a", "-s", "-screen 0 1600x1000x24", "sh", "-c", script,
                              QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(60000));
@@ -638,7 +651,8 @@ int RunDragChild(int argc, char** argv, const char* folder) {
   source.setGeometry(20, 20, 120, 80);
   source.show();
   if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&source)) return 3;
-  QTest::qWait(500);  // the window manager frames both windows
+  // The pointer's path is worked out from where the windows are, once they are framed.
+  if (!WaitUntilFramed(&form) || !WaitUntilFramed(&source)) return 7;
   auto* edit = form.findChild<quelvar::ui::DirectoryEdit*>("DirectoryEdit1");
   auto* list = form.findChild<QListView*>("ListBox1");
   source.urls = {QUrl("https://example.com/music/")};
@@ -661,10 +675,12 @@ int RunPlacementChild(int argc, char** argv) {
   quelvar::app::Application application(argc, argv);
   TForm1 form;
   form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 3;
-  QTest::qWait(500);  // the window manager frames the window, the window fits itself
-  const QRect frame = form.frameGeometry();
+  if (!QTest::qWaitForWindowExposed(&form) || !WaitUntilFramed(&form)) return 3;
+  // Once framed, the window moves itself onto the screen when it is first activated; the wait
+  // ends when it is there, or after a minute with where it is.
   const QRect available = form.screen()->availableGeometry();
+  QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }, 60000);
+  const QRect frame = form.frameGeometry();
   std::printf("frame %d %d %d %d\navailable %d %d %d %d\n", frame.x(), frame.y(), frame.width(),
               frame.height(), available.x(), available.y(), available.width(), available.height());
   return 0;

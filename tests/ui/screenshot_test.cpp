@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the list did not fill: %s\n", qPrintable(form.StatusText()));
     return 1;
   }
-  QTest::qWait(300);  // let the last paint finish
+  form.repaint();  // the last changes painted and flushed to the screen now, not on a timer
   const QPixmap shot = form.screen()->grabWindow(form.winId());
   const QImage image = shot.toImage();
   if (image.width() != 527 || image.height() != 446) {

@@ -18,23 +18,51 @@ app=$!
 trap 'kill $app 2>/dev/null; true' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelvar$' | head -n 1)
 [ -n "$window" ] || { echo "no Quelvar window" >&2; exit 1; }
-sleep 2  # the first paint
+
+# Each wait is for what the window shows, never for a fixed time: a loaded machine may take
+# long. until_shown WHAT TEST... retries TEST for up to two minutes.
+until_shown() {
+  local what=$1
+  shift
+  for _ in $(seq 1200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for $what" >&2
+  exit 1
+}
+shot() { import -window root "$1" 2>/dev/null; }
+# A drawn window has its controls, texts and list in many colours; a blank one has one or two.
+drawn() {
+  shot "$work/now.png" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$(convert "$work/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)" -ge 16 ]
+}
+# The list's inside (the form puts it at 88,48 under the menu bar, 328x136) holds text once
+# Find files has filled it: its mean is then below pure white.
+list_filled() {
+  shot "$work/now.png" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local mean
+  mean=$(convert "$work/now.png" -crop "300x90+$((X + 100))+$((Y + 80))" -colorspace Gray \
+    -format '%[fx:mean]' info:)
+  awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
+}
+until_shown "the first paint" drawn
 xdotool windowfocus --sync "$window"
 
-key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+key() { xdotool key --delay 60 "$@"; }
 # The focus starts in StartDir: type the path, Enter runs Find files, Alt+R presses Rename.
 windows_path="Z:$(echo "$work/tree" | tr / '\\')"
 xdotool type --delay 20 "$windows_path"
 key Return  # Find files
-sleep 2
-import -window root "$work/found.png"
+until_shown "the found files in the list" list_filled
+shot "$work/found.png"
 key alt+r  # Rename
-for _ in $(seq 100); do
-  [ -f "$work/tree/a.wav" ] && [ -f "$work/tree/sub/Ωμέγα 日本.wav" ] && break
-  sleep 0.1
-done
-sleep 1
-import -window root "$work/renamed.png"
+renamed() { [ -f "$work/tree/a.wav" ] && [ -f "$work/tree/sub/B.wav" ] &&
+  [ -f "$work/tree/sub/Ωμέγα 日本.wav" ]; }
+until_shown "the renamed files" renamed
+shot "$work/renamed.png"
 
 expected=".hidden
 .hidden/skip.mp3
@@ -51,9 +79,7 @@ fi
 # Each file keeps its content.
 [ "$(cat "$work/tree/sub/B.wav")" = "sub/B.MP3" ] || { echo "B.wav lost its content" >&2; exit 1; }
 
-# A drawn window has its controls, texts and list in many colours; a blank one has one or two.
-geometry=$(xdotool getwindowgeometry --shell "$window")
-eval "$geometry"
-colours=$(convert "$work/renamed.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
-echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}: $colours colours; screenshots in $work"
-[ "$colours" -ge 16 ] || { echo "the window looks blank" >&2; exit 1; }
+# The window is still drawn after the run.
+drawn || { echo "the window looks blank" >&2; exit 1; }
+cp "$work/now.png" "$work/renamed.png"
+echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}, drawn; screenshots in $work"
