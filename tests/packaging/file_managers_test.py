@@ -257,8 +257,9 @@ def choose_entry(manager, on_background, menu_shot):
         xdotool("mousemove", "--window", window, str(x), str(y), "click", "1", "click", "3")
     else:
         xdotool("key", "Home")  # selects the first, and only, item
+        # The status names it, shortened in the middle where it is long ("Songs $HOM…é").
         wait_for(f"{manager} to select the folder",
-                 status_saying(manager, lambda text: "Songs $HOME" in text), 120)
+                 status_saying(manager, lambda text: "Songs" in text), 120)
         xdotool("key", "Menu")
     if manager == "dolphin":
         # The menu is a window of Dolphin's own, not in the accessibility tree.
