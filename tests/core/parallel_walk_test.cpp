@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/find_files.h"
@@ -54,24 +56,41 @@ void BuildRandomTree(const std::string& root, unsigned seed, int directories) {
   }
 }
 
-// One test a seed, so that each tree's walks (every mask, with 1, 2, 8 and 64 threads) run as a
-// test process of their own, within its own time limit, also under ThreadSanitizer on two cores.
-class RandomTrees : public testing::TestWithParam<unsigned> {};
+// One test a tree and mask, so that each one's walks (with 1, 2, 8 and 64 threads) run as a test
+// process of their own, within its own time limit, also under ThreadSanitizer on two cores.
+struct RandomTree {
+  unsigned seed;
+  const char* mask;
+  const char* mask_name;
+};
 
-TEST_P(RandomTrees, GiveTheSequentialResultWithEveryNumberOfThreads) {
-  const unsigned seed = GetParam();
-  TempDir tmp;
-  BuildRandomTree(tmp.path(), seed, seed % 3 == 0 ? 250 : 50);
-  for (const char* mask : {"*.mp3", "*", ""}) {
-    const core::FindResult result = FindEveryWay(tmp.path(), mask);
-    if (HasFailure()) FAIL() << "mask '" << mask << "'";
-    EXPECT_EQ(result.end, core::RunEnd::kCompleted);
-  }
+void PrintTo(const RandomTree& tree, std::ostream* out) {
+  *out << "seed " << tree.seed << ", mask '" << tree.mask << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(ParallelWalk, RandomTrees, testing::Range(1u, 13u),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                           return "Seed" + std::to_string(info.param);
+std::vector<RandomTree> RandomTreesAndMasks() {
+  std::vector<RandomTree> cases;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (const auto& [mask, name] : {std::pair{"*.mp3", "Mp3"}, {"*", "Star"}, {"", "Empty"}}) {
+      cases.push_back({seed, mask, name});
+    }
+  }
+  return cases;
+}
+
+class RandomTrees : public testing::TestWithParam<RandomTree> {};
+
+TEST_P(RandomTrees, GiveTheSequentialResultWithEveryNumberOfThreads) {
+  const RandomTree& tree = GetParam();
+  TempDir tmp;
+  BuildRandomTree(tmp.path(), tree.seed, tree.seed % 3 == 0 ? 250 : 50);
+  EXPECT_EQ(FindEveryWay(tmp.path(), tree.mask).end, core::RunEnd::kCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParallelWalk, RandomTrees, testing::ValuesIn(RandomTreesAndMasks()),
+                         [](const testing::TestParamInfo<RandomTree>& info) {
+                           return "Seed" + std::to_string(info.param.seed) + "Mask" +
+                                  info.param.mask_name;
                          });
 
 // Reader threads keep their descriptors in tables of their own, which hold no copy of what the

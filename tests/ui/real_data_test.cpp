@@ -679,7 +679,8 @@ int RunPlacementChild(int argc, char** argv) {
   // Once framed, the window moves itself onto the screen when it is first activated; the wait
   // ends when it is there, or after a minute with where it is.
   const QRect available = form.screen()->availableGeometry();
-  QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }, 60000);
+  static_cast<void>(
+      QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }, 60000));
   const QRect frame = form.frameGeometry();
   std::printf("frame %d %d %d %d\navailable %d %d %d %d\n", frame.x(), frame.y(), frame.width(),
               frame.height(), available.x(), available.y(), available.width(), available.height());
