@@ -55,6 +55,24 @@ options=(
   -DFEATURE_textodfwriter=OFF
   -DFEATURE_pdf=OFF
   -DFEATURE_vulkan=OFF
+  # Widgets the window never shows.
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_dockwidget=OFF
+  -DFEATURE_mdiarea=OFF
+  -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF
+  -DFEATURE_fontdialog=OFF
+  -DFEATURE_colordialog=OFF
+  -DFEATURE_wizard=OFF
+  -DFEATURE_undoview=OFF
+  -DFEATURE_columnview=OFF
+  -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_splashscreen=OFF
+  -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_textbrowser=OFF
+  -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF
+  -DFEATURE_fontcombobox=OFF
 )
 
 # Bump when the build's steps change in a way the options above do not show.
