@@ -110,7 +110,7 @@ if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sourc
     sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
       "${as_root[@]}" tee /etc/apt/sources.list.d/quelvar-deb-src.list >/dev/null
   fi
-  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 fi
 
 # A build that was cut short (a session or CI run ending) goes on where it stopped: the work

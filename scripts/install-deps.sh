@@ -53,5 +53,12 @@ missing=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null
 if [ -z "$missing" ] && [ "$(dpkg-query -W "${packages[@]}" 2>/dev/null | wc -l)" -eq "${#packages[@]}" ]; then
   exit 0
 fi
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+# Another package manager at work (an unattended upgrade, a second install) holds the lock: apt
+# waits for it, up to ten minutes, and says so, instead of failing at once.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+if lslocks -n -o PATH 2>/dev/null | grep -qE '^/var/lib/(dpkg/lock|apt/lists/lock)'; then
+  echo "install-deps: another package manager is at work; waiting for it (up to 10 minutes)" >&2
+fi
+"${as_root[@]}" apt-get "${wait_lock[@]}" update -qq
+"${as_root[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${packages[@]}" \
+  >/dev/null
