@@ -39,7 +39,7 @@ class Watcher {
  public:
   Watcher(TForm1& form, QWidget* must_stay_disabled) {
     QObject::connect(&timer_, &QTimer::timeout, [&form, must_stay_disabled, this] {
-      ++ticks_;
+      if (form.Busy()) ++busy_ticks_;
       if (statuses_.isEmpty() || statuses_.back() != form.StatusText()) {
         statuses_ << form.StatusText();
       }
@@ -47,13 +47,16 @@ class Watcher {
     });
     timer_.start(10);
   }
-  int ticks() const { return ticks_; }
+  // How often the window's event loop ran the timer while a command was under way: a window
+  // that waited for the command would run it once at most. Counted, not timed, so that a loaded
+  // machine, which runs the timer less often, does not fail it.
+  int busy_ticks() const { return busy_ticks_; }
   const QStringList& statuses() const { return statuses_; }
   bool enabledWhileBusy() const { return enabled_while_busy_; }
 
  private:
   QTimer timer_;
-  int ticks_ = 0;
+  int busy_ticks_ = 0;
   QStringList statuses_;
   bool enabled_while_busy_ = false;
 };
@@ -160,7 +163,7 @@ class BackgroundRunTest : public QObject {
     QCOMPARE(listed, full.mid(0, listed.size()));  // a prefix, in the same order
     QCOMPARE(form_->StatusText(), QString("%1 files (search stopped)").arg(listed.size()));
     QVERIFY(!watcher.enabledWhileBusy());
-    QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
+    QVERIFY2(watcher.busy_ticks() >= 5, qPrintable(QString::number(watcher.busy_ticks())));
     int grew = 0;
     for (const QString& status : watcher.statuses()) grew += SearchingCount(status) > 0 ? 1 : 0;
     QVERIFY2(grew >= 2, qPrintable(watcher.statuses().join(" | ")));
@@ -221,7 +224,7 @@ class BackgroundRunTest : public QObject {
     QCOMPARE(tree, expected);
     QCOMPARE(form_->StatusText(), listed[renamed - 1].chopped(4) + ".wav renamed OK");
     QVERIFY(!watcher.enabledWhileBusy());
-    QVERIFY2(watcher.ticks() >= 20, qPrintable(QString::number(watcher.ticks())));
+    QVERIFY2(watcher.busy_ticks() >= 5, qPrintable(QString::number(watcher.busy_ticks())));
     VerifyIdleLook();
   }
 
