@@ -147,8 +147,15 @@ class BackgroundRunTest : public QObject {
     QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->BrowseButton()->isEnabled());
     QVERIFY(Control<QProgressBar>("Progress")->isVisible());
     QCOMPARE(Control<QProgressBar>("Progress")->maximum(), 0);  // busy, no end known
-    // The live count grows while the walk runs.
-    QTRY_VERIFY(SearchingCount(form_->StatusText()) >= 4);
+    // The live count grows while the walk runs: the status shows two counts or more before Stop,
+    // however slowly a loaded machine walks.
+    const auto counts_shown = [&] {
+      int shown = 0;
+      for (const QString& status : watcher.statuses()) shown += SearchingCount(status) > 0 ? 1 : 0;
+      return shown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(counts_shown() >= 2 && SearchingCount(form_->StatusText()) >= 4,
+                             60000);
     WaitOutTheDoubleClick();
     const int before_stop = SearchingCount(form_->StatusText());
     QElapsedTimer stopping;
@@ -164,9 +171,7 @@ class BackgroundRunTest : public QObject {
     QCOMPARE(form_->StatusText(), QString("%1 files (search stopped)").arg(listed.size()));
     QVERIFY(!watcher.enabledWhileBusy());
     QVERIFY2(watcher.busy_ticks() >= 5, qPrintable(QString::number(watcher.busy_ticks())));
-    int grew = 0;
-    for (const QString& status : watcher.statuses()) grew += SearchingCount(status) > 0 ? 1 : 0;
-    QVERIFY2(grew >= 2, qPrintable(watcher.statuses().join(" | ")));
+    QVERIFY2(counts_shown() >= 2, qPrintable(watcher.statuses().join(" | ")));
     VerifyIdleLook();
 
     // Esc in the window stops the next search, which replaces the list.

@@ -1293,6 +1293,7 @@ int RunFailureChild(int argc, char** argv, const QString& answer, const QString&
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
+    poll.stop();  // answered once: a box that is closing may still look visible for a moment
     std::printf("dialog shown\n");
     std::fflush(stdout);
     if (answer == "cancel") box->button(QMessageBox::Cancel)->click();
