@@ -2,7 +2,7 @@
 # Builds a minimal static Qt for 64-bit Windows (MinGW-w64) from Debian's own qt6-base source, the
 # same version as the host's Qt tools, and installs it into a cache outside the clone. Prints the
 # install prefix as its last line; when that prefix is current it builds nothing.
-# Usage: scripts/build-qt-mingw.sh   (about half an hour on two cores the first time)
+# Usage: scripts/build-qt-mingw.sh   (about 35 minutes on two cores the first time)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$project/cmake/mingw-w64-x86_64.cmake
