@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Quelvar and runs the whole test suite.
 # Usage: scripts/test.sh [PRESET]   (default: ci; also dev, asan, tsan, mingw-wine, mingw-gui)
-# mingw-gui first builds the static Qt for Windows (scripts/build-qt-mingw.sh: about 35 minutes on two cores the
-# first time, then cached) and runs the Windows program's tests under wine.
+# mingw-gui first builds the static Qt for Windows (scripts/build-qt-mingw.sh: about 35 minutes
+# on two cores the first time, then cached) and runs the Windows program's tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-ci}
