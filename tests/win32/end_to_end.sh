@@ -32,17 +32,20 @@ until_shown() {
   exit 1
 }
 shot() { import -window root "$1" 2>/dev/null; }
-# A drawn window has its controls, texts and list in many colours; a blank one has one or two.
-drawn() {
+# The screen now, in now.png, with the window's place in X, Y, WIDTH and HEIGHT.
+look() {
   shot "$work/now.png" || return 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+# A drawn window has its controls, texts and list in many colours; a blank one has one or two.
+drawn() {
+  look || return 1
   [ "$(convert "$work/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)" -ge 16 ]
 }
 # The list's inside (the form puts it at 88,48 under the menu bar, 328x136) holds text once
 # Find files has filled it: its mean is then below pure white.
 list_filled() {
-  shot "$work/now.png" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  look || return 1
   local mean
   mean=$(convert "$work/now.png" -crop "300x90+$((X + 100))+$((Y + 80))" -colorspace Gray \
     -format '%[fx:mean]' info:)
@@ -62,7 +65,6 @@ key alt+r  # Rename
 renamed() { [ -f "$work/tree/a.wav" ] && [ -f "$work/tree/sub/B.wav" ] &&
   [ -f "$work/tree/sub/Ωμέγα 日本.wav" ]; }
 until_shown "the renamed files" renamed
-shot "$work/renamed.png"
 
 expected=".hidden
 .hidden/skip.mp3
