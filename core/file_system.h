@@ -229,7 +229,8 @@ class DirectoryLister {
 // search. The reader remembers every directory it has read, so a directory reached again through
 // another path (a link, a loop) yields nothing the second time; the first directory read is the
 // walk's start, and its ancestors count as read too, so a link back above the start yields
-// nothing either. At most kMostOpenDirectories
+// nothing either; when they cannot all be looked up, the start fails to read with the reason
+// (the walk never goes on with an unknown set of them). At most kMostOpenDirectories
 // directories are open at a time, whatever the depth of the tree. A stop request through `stop`
 // ends the read under way between two batches of entries.
 class DirectoryReader {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <stop_token>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -145,18 +146,19 @@ int StatOpen(int fd, struct stat& st) {
 #endif
 }
 
-// Adds the ancestors of the directory open at `start` (its parent, the parent's parent, up to the
-// root) to `ids`. When descriptors run out part way, the rest is left out: the walk still ends,
-// since no directory is read twice.
-void AddAncestors(int start, DirectoryIdSet& ids) {
+// Adds the ancestors of the directory at `start` (its parent, the parent's parent, up to the
+// root) to `ids`: `from` is a descriptor of the start and `start` its path relative to that, or
+// AT_FDCWD and the start's whole path (ending in the delimiter). Each ancestor is looked up by
+// path ("..", "../..", ...), so it needs no descriptor: an ancestor left out for want of one would
+// let a link lead the walk above the start. When one cannot be looked up, the error says why, and
+// the walk must not go on with an unknown set of ancestors.
+std::error_code AddAncestors(int from, std::string up, DirectoryIdSet& ids) {
   struct stat st {};
-  int fd = OpenAt(start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  while (fd >= 0 && StatOpen(fd, st) == 0 && ids.Insert(IdOf(st))) {
-    const int parent = OpenAt(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    Close(fd);
-    fd = parent;  // the root is its own parent, which ends the loop
+  for (up += ".."; up.size() < PATH_MAX; up += "/..") {
+    if (::fstatat(from, up.c_str(), &st, 0) != 0) return LastError();
+    if (!ids.Insert(IdOf(st))) return {};  // the root is its own parent
   }
-  if (fd >= 0) Close(fd);
+  return std::make_error_code(std::errc::filename_too_long);
 }
 
 // Reads the directory open at `fd` to its end through `buffer`, calling `on_entry(name, kind)`
@@ -281,7 +283,11 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   struct stat st {};
   if (StatOpen(dir.get(), st) != 0) return LastError();
   if (!state_->read_before.Insert(IdOf(st))) return {};
-  if (state_->read_before.size() == 1) AddAncestors(dir.get(), state_->read_before);
+  if (state_->read_before.size() == 1) {
+    if (const std::error_code error = AddAncestors(dir.get(), {}, state_->read_before)) {
+      return error;
+    }
+  }
   id = IdOf(st);
 
   const std::error_code error =
@@ -295,8 +301,9 @@ std::error_code DirectoryReader::Accept(const std::string& path, const Directory
   if (!listing.id.known) return listing.error;  // it could not be opened
   if (!state_->read_before.Insert(listing.id)) return {};
   if (state_->read_before.size() == 1) {
-    const Descriptor start(OpenAt(AT_FDCWD, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (start.get() >= 0) AddAncestors(start.get(), state_->read_before);
+    if (const std::error_code error = AddAncestors(AT_FDCWD, path, state_->read_before)) {
+      return error;
+    }
   }
   id = listing.id;
   listing.ForEach(visit);

@@ -245,5 +245,35 @@ TEST(WalkFaults, FewDescriptorsListEveryFile) {
   }
 }
 
+// However few descriptors are free, the walk never goes above its start: with `up -> ..` and
+// `up2 -> ../..` below it, only the start's own file is listed, or the walk fails with the reason.
+// The limits leave one, two and six descriptors free; "64 inherited" runs with 60 descriptors
+// inherited from the parent and one left under a limit of 64.
+TEST(WalkFaults, FewDescriptorsNeverLeadAboveTheStart) {
+  TempDir tmp;
+  BuildTree(tmp.path(), {"outside.mp3", "start/sub/in.mp3", "start/up->..", "start/up2->../.."});
+  const std::string start = tmp / "start";
+  const std::string cli = CliCommand({})[0];
+  const std::string inherit = "for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done; ";
+  for (const char* threads : {"1", "8"}) {
+    for (const std::string& setup : {std::string("ulimit -n 4; "), std::string("ulimit -n 5; "),
+                                     std::string("ulimit -n 9; "), inherit + "ulimit -n 64; "}) {
+      const ProcessResult run = RunProcess(
+          {"bash", "-c", setup + "exec \"$@\"", "bash", cli, "find", "--threads", threads, start});
+      const std::string label = setup + " --threads " + threads + ": " + run.err;
+      EXPECT_EQ(run.out.find("outside"), std::string::npos) << label;
+      if (run.exit_code == 0) {
+        EXPECT_EQ(run.out, start + "/sub/in.mp3\n") << label;
+        EXPECT_EQ(run.err, "1 files\n") << label;
+      } else {
+        // Too few descriptors to open the start at all: it says so, and lists nothing.
+        EXPECT_EQ(run.exit_code, 1) << label;
+        EXPECT_EQ(run.out, "") << label;
+        EXPECT_NE(run.err.find("Too many open files"), std::string::npos) << label;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelvar::test
