@@ -128,7 +128,15 @@ class RenameDirectory {
 enum class EntryKind {
   kFile,       // anything that is not a directory: regular files, links to files, broken links
   kDirectory,  // a directory, or a link to one
+  // A link whose target cannot be examined (a folder above it denies access, an I/O error): it
+  // may lead to a directory the walk cannot enter. Delivered whatever the mask, and also as a
+  // kFile when its name matches. Only the Linux backend tells it.
+  kUnreachable,
 };
+
+// Why the entry at `path` (a kUnreachable one) cannot be examined: the error of a second look,
+// or std::errc::resource_unavailable_try_again when that look succeeds.
+std::error_code WhyUnreachable(const std::string& path);
 
 // The most directories a DirectoryReader holds open at once. The Linux backend keeps the first
 // levels of the current route open to open the next directory relative to its parent.

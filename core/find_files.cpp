@@ -38,6 +38,8 @@ RunEnd CollectFiles(FindResult& result, std::string directory, const std::string
           if (kind == EntryKind::kFile) {
             list.Append(dir, name, id);
             if (list.size() % kFilesPerUpdate == 0) meter.Update(list.size());
+          } else if (kind == EntryKind::kUnreachable) {
+            NoteUnreachable(result, dir, name);
           } else if (name.front() != '.') {
             AddSubdirectory(subdirectories, dir, name);
           }

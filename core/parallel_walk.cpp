@@ -351,6 +351,7 @@ RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
   const std::error_code error = reader_.Accept(
       read.path, read.listing,
       [&](std::string_view name, EntryKind kind) {
+        if (kind == EntryKind::kUnreachable) NoteUnreachable(result_, read.path, name);
         if (kind != EntryKind::kFile) return;  // the reader took the subdirectories
         list.Append(read.path, name, id);
         if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
@@ -402,6 +403,8 @@ RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>&
     if (kind == EntryKind::kFile) {
       list.Append(path, name, id);
       if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
+    } else if (kind == EntryKind::kUnreachable) {
+      NoteUnreachable(result_, path, name);
     } else if (name.front() != '.') {
       AddSubdirectory(subdirectories, path, name);
     }

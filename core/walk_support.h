@@ -29,6 +29,18 @@ inline void NoteError(FindResult& result, bool start, const std::string& directo
   }
 }
 
+// A link in `directory` that may lead to a directory the walk cannot enter counts as a directory
+// that could not be read, so that it is never left out in silence; dot-names would not be entered
+// anyway.
+inline void NoteUnreachable(FindResult& result, const std::string& directory,
+                            std::string_view name) {
+  if (name.front() == '.') return;
+  std::string path = directory;
+  path.append(name);
+  const std::error_code error = WhyUnreachable(path);
+  result.unreadable.push_back({std::move(path), error});
+}
+
 // Adds the path of `directory`'s subdirectory `name` to `subdirectories`, ending in the
 // delimiter as every directory of the walk's stack does.
 inline void AddSubdirectory(std::vector<std::string>& subdirectories, const std::string& directory,

@@ -121,14 +121,20 @@ bool IsDotOrDotDot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// Errors of a look through a link that mean it leads nowhere: broken, looping, or through a file.
+bool LeadsNowhere(int code) { return code == ENOENT || code == ENOTDIR || code == ELOOP; }
+
 // A link, or an entry of a file system that does not report types, is a directory when what it
-// names is one; a broken link or an entry that vanished meanwhile counts as a file.
+// names is one; a broken link or an entry that vanished meanwhile counts as a file, and one that
+// cannot be examined is unreachable.
 EntryKind KindOf(int dir_fd, const char* name, unsigned char d_type) {
   if (d_type == DT_DIR) return EntryKind::kDirectory;
   if (d_type != DT_LNK && d_type != DT_UNKNOWN) return EntryKind::kFile;
   struct stat st {};
-  if (::fstatat(dir_fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode)) return EntryKind::kDirectory;
-  return EntryKind::kFile;
+  if (::fstatat(dir_fd, name, &st, 0) == 0) {
+    return S_ISDIR(st.st_mode) ? EntryKind::kDirectory : EntryKind::kFile;
+  }
+  return LeadsNowhere(errno) ? EntryKind::kFile : EntryKind::kUnreachable;
 }
 
 DirectoryId IdOf(const struct stat& st) {
@@ -178,7 +184,9 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& 
       if (IsDotOrDotDot(entry->d_name)) continue;
       const std::string_view name(entry->d_name);
       const EntryKind kind = KindOf(fd, entry->d_name, entry->d_type);
-      if (kind == EntryKind::kDirectory || mask.Matches(name)) on_entry(name, kind);
+      const bool matches = kind != EntryKind::kDirectory && mask.Matches(name);
+      if (kind == EntryKind::kUnreachable && matches) on_entry(name, EntryKind::kFile);
+      if (kind != EntryKind::kFile || matches) on_entry(name, kind);
     }
   }
 }
@@ -186,6 +194,12 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& 
 }  // namespace
 
 char PathDelimiter() { return '/'; }
+
+std::error_code WhyUnreachable(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return LastError();
+  return std::make_error_code(std::errc::resource_unavailable_try_again);
+}
 
 // The kernel's schedstat line of the thread: nanoseconds on a processor, nanoseconds ready to
 // run on a run queue, time slices. Without it (no /proc), the processor time alone.

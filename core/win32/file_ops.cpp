@@ -14,6 +14,11 @@ using win32::WidenStrict;
 
 char PathDelimiter() { return '\\'; }
 
+// The Windows walk reports no kUnreachable entries: the system's search tells each entry's kind.
+std::error_code WhyUnreachable(const std::string&) {
+  return std::make_error_code(std::errc::resource_unavailable_try_again);
+}
+
 bool HasPathSeparator(std::string_view text) {
   return text.find_first_of(std::string_view("\\/:\0", 4)) != std::string_view::npos;
 }

@@ -70,6 +70,37 @@ TEST(WalkFaults, DirectoriesWithoutAccessAreSkippedAndTheRestListed) {
   EXPECT_EQ(run.exit_code, 1);
 }
 
+// A link whose target cannot be examined may lead to a folder the walk cannot enter: it is named
+// like a folder that could not be read, never left out in silence, and listed too where its name
+// matches. A broken link is a file, and a dot-named link would not be entered anyway.
+TEST(WalkFaults, LinksThatCannotBeFollowedAreNamedLikeUnreadableFolders) {
+  if (::geteuid() == 0 && !HaveProgram("setpriv")) GTEST_SKIP() << "setpriv is not installed";
+  TempDir tmp;
+  BuildTree(tmp.path(), {"Locked/Deep/c.mp3", "Locked/x.mp3", "Open/f.mp3",
+                         "Open/to-deep->../Locked/Deep", "Open/song.mp3->../Locked/x.mp3",
+                         "Open/broken.mp3->nowhere", "Open/.dot->../Locked/Deep"});
+  ASSERT_EQ(::chmod((tmp / "Locked").c_str(), 0), 0);
+  const std::string open = tmp / "Open";
+  for (const char* threads : {"1", "8"}) {
+    const ProcessResult run =
+        RunWithoutDacOverride(CliCommand({"find", "--threads", threads, open, "*.mp3"}));
+    const WalkOutput out = ParseWalk(run);
+    EXPECT_EQ(out.paths, (std::multiset<std::string>{open + "/f.mp3", open + "/song.mp3",
+                                                     open + "/broken.mp3"}))
+        << threads;
+    EXPECT_EQ(out.status, "3 files") << threads;
+    std::multiset<std::string> gaps;
+    for (const std::string& line : SplitLines(run.err)) {
+      if (line != out.status) gaps.insert(line);
+    }
+    EXPECT_EQ(gaps,
+              (std::multiset<std::string>{"quelvar-cli: " + open + "/to-deep: Permission denied",
+                                          "quelvar-cli: " + open + "/song.mp3: Permission denied"}))
+        << threads;
+    EXPECT_EQ(run.exit_code, 1) << threads;
+  }
+}
+
 TEST(WalkFaults, DirectoryRemovedWhileTheWalkRunsIsSkipped) {
   SkipWithoutStrace();
   TempDir tmp;
