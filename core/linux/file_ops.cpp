@@ -76,6 +76,7 @@ struct Identity {
   std::uint64_t size = 0;
   std::int64_t mtime_sec = 0;
   std::uint32_t mtime_nsec = 0;
+  bool directory = false;
   friend bool operator==(const Identity&, const Identity&) = default;
 };
 
@@ -89,8 +90,12 @@ std::optional<Identity> IdentityOf(int dir, const char* name, int flags) {
   if (::statx(dir, name, flags, STATX_BASIC_STATS, &st) != 0) {
     return std::nullopt;
   }
-  return Identity{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, st.stx_size,
-                  st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec};
+  return Identity{makedev(st.stx_dev_major, st.stx_dev_minor),
+                  st.stx_ino,
+                  st.stx_size,
+                  st.stx_mtime.tv_sec,
+                  st.stx_mtime.tv_nsec,
+                  S_ISDIR(st.stx_mode)};
 }
 
 // True when `found` is still the empty placeholder that was made: the same inode, or, since FUSE
@@ -128,7 +133,9 @@ std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   if (!placeholder) return SystemError(errno);
   if (placeholder->size != 0) return SystemError(EEXIST);  // another program's file: it stays
   if (::renameat(dir, from, dir, to) != 0) {
-    const std::error_code error = Refusal(dir, from, errno);
+    // A directory put in place of the file cannot go over the placeholder, which is a file.
+    const int code = errno == ENOTDIR ? EISDIR : errno;
+    const std::error_code error = Refusal(dir, from, code);
     if (IsPlaceholder(IdentityOf(dir, to, kFresh), *placeholder)) ::unlinkat(dir, to, 0);
     return error;
   }
@@ -153,6 +160,7 @@ RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const ch
   // apart and puts back (a false alarm at worst, never a loss).
   const std::optional<Identity> linked = IdentityOf(dir, from, kCached);
   if (!linked) return {Refusal(dir, from, errno)};
+  if (linked->directory) return {SystemError(EISDIR)};  // put in place of the file meanwhile
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
     if (!HasNoHardLinks(code)) return {Refusal(dir, from, code)};
@@ -178,10 +186,24 @@ RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const ch
   return {replaced, aside};
 }
 
+bool IsDirectoryAt(int dir, const char* name) {
+  struct stat st {};
+  return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A rename moves a directory as readily as a file: one that another program put in place of the
+// listed file after it was checked goes back under its name, and the file's rename is refused.
+RenameResult PutDirectoryBack(int dir, const char* from, const char* to) {
+  if (::renameat2(dir, to, dir, from, RENAME_NOREPLACE) == 0) return {SystemError(EISDIR)};
+  return {SystemError(EISDIR), to};
+}
+
 // One no-replace step, by whichever way the file system offers.
 RenameResult RenameStep(int dir, Lacks& lacks, const char* from, const char* to) {
   if (!lacks.no_replace_flag) {
-    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return {};
+    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) {
+      return IsDirectoryAt(dir, to) ? PutDirectoryBack(dir, from, to) : RenameResult{};
+    }
     const int code = errno;
     if (!IsUnsupported(code)) return {Refusal(dir, from, code)};
     lacks.no_replace_flag = true;

@@ -189,6 +189,31 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, MovedAwayBeforeTheRename,
                                          PlaceParam{"Sshfs", PlaceKind::kSshfs}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Another program puts a folder in place of the file after it was found: the folder keeps the
+// name, and the rename is refused, on every way a rename takes.
+class FolderPutInPlaceOfTheFile : public RaceOnPlace {};
+
+TEST_P(FolderPutInPlaceOfTheFile, IsRefusedAndTheFolderStays) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      tmp_, d + "/song.mp3", ".wav",
+      {"-P", "song.mp3", "-e", "inject=newfstatat:delay_exit=1500000:when=1"},
+      R"(rm "$1/song.mp3" && mkdir "$1/song.mp3" && printf in >"$1/song.mp3/inner")",
+      place_.racer_dir());
+  EXPECT_EQ(reports,
+            (Reports{Refused(d + "/song.wav", "Is a directory"), Counts(0, 0, 1), "exit 1"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"song.mp3", "dir"}, {"song.mp3/inner", "file:in"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, FolderPutInPlaceOfTheFile,
+                         testing::Values(PlaceParam{"Local", PlaceKind::kLocal},
+                                         PlaceParam{"Fat", PlaceKind::kFat},
+                                         PlaceParam{"ExFat", PlaceKind::kExFat},
+                                         PlaceParam{"Ntfs", PlaceKind::kNtfs},
+                                         PlaceParam{"Sshfs", PlaceKind::kSshfs}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // sshfs to a server whose disk has no hard links refuses link() with "Permission denied" (SFTP
 // has no word for "not supported"): the rename takes the reservation's way instead.
 TEST(SshfsOverExFat, RenamesThroughTheReservation) {
