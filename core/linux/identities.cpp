@@ -1,0 +1,72 @@
+#include "core/linux/identities.h"
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quelvar::core {
+namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+constexpr unsigned long kFuseRootNode = 1;
+
+// A mount table's field with its octal escapes ("\040" for a space) undone.
+std::string Unescaped(const std::string& field) {
+  std::string text;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && field.size() - i > 3) {
+      text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+      i += 3;
+    } else {
+      text += field[i];
+    }
+  }
+  return text;
+}
+
+// Where the whole file system of `device` is mounted (a mount of its root, not of a folder in it),
+// from the process's mount table; empty when none is.
+std::string RootMountOf(std::uint64_t device) {
+  const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
+  std::ifstream table("/proc/self/mountinfo");
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, numbers, root, mount_point;
+    if (fields >> id >> parent >> numbers >> root >> mount_point && numbers == wanted &&
+        root == "/") {
+      return Unescaped(mount_point);
+    }
+  }
+  return {};
+}
+
+bool FuseKeepsIdentities(std::uint64_t device) {
+  const std::string mount_point = RootMountOf(device);
+  struct stat st {};
+  return !mount_point.empty() && ::stat(mount_point.c_str(), &st) == 0 &&
+         static_cast<std::uint64_t>(st.st_dev) == device && st.st_ino != kFuseRootNode;
+}
+
+}  // namespace
+
+bool KeepsIdentities(int fd, std::uint64_t device) {
+  struct statfs fs {};
+  return ::fstatfs(fd, &fs) == 0 && (fs.f_type != kFuseMagic || FuseKeepsIdentities(device));
+}
+
+bool IdentityKeeping::Keeps(int fd, std::uint64_t device) {
+  for (const Known& entry : known_) {
+    if (entry.device == device) return entry.keeps;
+  }
+  const bool keeps = KeepsIdentities(fd, device);
+  known_.push_back({device, keeps});
+  return keeps;
+}
+
+}  // namespace quelvar::core
