@@ -49,6 +49,15 @@ std::error_code MakeErrorCode(RenameFault fault, int system_code);
 // The fault `error` was made for by MakeErrorCode, or nothing for a system error.
 std::optional<RenameFault> FaultOf(const std::error_code& error);
 
+// Why the walk did not read a directory when no system error says it.
+enum class WalkFault {
+  // On a file system that keeps no identities of its folders, the directory looks the same as one
+  // read before (see DirectoryReader): a link back to it, mostly.
+  kLooksReadBefore = 1,
+};
+std::error_code MakeErrorCode(WalkFault fault);
+std::optional<WalkFault> WalkFaultOf(const std::error_code& error);
+
 // What one rename did.
 struct RenameResult {
   RenameResult() = default;
@@ -176,7 +185,10 @@ class EntryVisitor {
 // files and the subdirectories, in the order the file system delivers them.
 struct DirectoryListing {
   std::error_code error;  // as DirectoryReader::Read gives it; the entries before it are kept
-  DirectoryId id;         // set once the directory is open
+  // Set once the directory is open, or where its file system keeps no identities of its folders
+  // (by_content), taken from what it holds once it is read; not known for one that holds nothing.
+  DirectoryId id;
+  bool by_content = false;
   // Each entry as its kind in one byte, its name and a NUL (no name holds one): one buffer,
   // which a listing read into again reuses.
   std::string entries;
@@ -184,6 +196,7 @@ struct DirectoryListing {
   void Clear() {
     error.clear();
     id = {};
+    by_content = false;
     entries.clear();
   }
 
@@ -203,6 +216,8 @@ struct DirectoryListing {
   }
 };
 
+class DirectoryReader;
+
 // Lists directories into DirectoryListings, for a reader thread of the walk: each lister is
 // used on one thread at a time, and many listers may run at once. It remembers no directory:
 // telling one read before is its user's part. The Linux backend keeps the first levels of the
@@ -216,8 +231,11 @@ class DirectoryLister {
   // always by its whole path, keeping none (what the benchmarks compare it with).
   enum class Opening { kRelativeToParent, kByWholePath };
 
+  // `walk`, when given, is the reader of the walk it lists for, which must outlive it: they then
+  // take the identities of a file system's folders the same way.
   DirectoryLister(std::string_view mask, std::stop_token stop,
-                  Opening opening = Opening::kRelativeToParent);
+                  Opening opening = Opening::kRelativeToParent,
+                  const DirectoryReader* walk = nullptr);
   ~DirectoryLister();
   DirectoryLister(const DirectoryLister&) = delete;
   DirectoryLister& operator=(const DirectoryLister&) = delete;
@@ -237,10 +255,14 @@ class DirectoryLister {
 // search. The reader remembers every directory it has read, so a directory reached again through
 // another path (a link, a loop) yields nothing the second time; the first directory read is the
 // walk's start, and its ancestors count as read too, so a link back above the start yields
-// nothing either; when they cannot all be looked up, the start fails to read with the reason
-// (the walk never goes on with an unknown set of them). At most kMostOpenDirectories
-// directories are open at a time, whatever the depth of the tree. A stop request through `stop`
-// ends the read under way between two batches of entries.
+// nothing either. A directory's identity is its device and inode number; on file systems that
+// keep no identities of their folders (FUSE servers that number their nodes per path or per
+// lookup: sshfs, fusefat, exfat-fuse), it is what the directory holds and how it stands (names
+// and types of its entries, mode, owner, size, modification time), and one that looks the same
+// as a directory read before is reported with WalkFault::kLooksReadBefore; when they cannot all be
+// looked up, the start fails to read with the reason (the walk never goes on with an unknown set of
+// them). At most kMostOpenDirectories directories are open at a time, whatever the depth of the
+// tree. A stop request through `stop` ends the read under way between two batches of entries.
 class DirectoryReader {
  public:
   explicit DirectoryReader(std::string_view mask, std::stop_token stop = {});
@@ -270,6 +292,7 @@ class DirectoryReader {
   std::vector<DirectoryId> DirectoriesRead() const;
 
  private:
+  friend class DirectoryLister;
   struct State;
   std::unique_ptr<State> state_;
 };

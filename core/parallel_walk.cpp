@@ -517,7 +517,7 @@ std::size_t ParallelWalk::Spare(const Branch& branch) {
 }
 
 void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
-  DirectoryLister lister(mask_, stop_.get_token(), opening_);
+  DirectoryLister lister(mask_, stop_.get_token(), opening_, &reader_);
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {

@@ -1,5 +1,5 @@
-// The parts of a rename that every backend shares: the faults no system error names, and the
-// temporary names of renames in two steps.
+// The parts that every backend shares: the faults of renames and walks that no system error
+// names, and the temporary names of renames in two steps.
 #include <optional>
 #include <random>
 #include <string>
@@ -59,6 +59,33 @@ std::optional<RenameFault> FaultOf(const std::error_code& error) {
                                   RenameFault::kReplacedMeanwhile}) {
     if (error.category() == CategoryOf(fault)) return fault;
   }
+  return std::nullopt;
+}
+
+namespace {
+
+class WalkFaultCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "quelvar.looks-read-before"; }
+  std::string message(int) const override {
+    return "looks the same as a folder already read, which this file system cannot tell apart "
+           "from it: not read again";
+  }
+};
+
+const WalkFaultCategory& LooksReadBefore() {
+  static const WalkFaultCategory category;
+  return category;
+}
+
+}  // namespace
+
+std::error_code MakeErrorCode(WalkFault fault) {
+  return {static_cast<int>(fault), LooksReadBefore()};
+}
+
+std::optional<WalkFault> WalkFaultOf(const std::error_code& error) {
+  if (error.category() == LooksReadBefore()) return WalkFault::kLooksReadBefore;
   return std::nullopt;
 }
 

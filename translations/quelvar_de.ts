@@ -155,6 +155,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>%1 umbenannt · %2 abgelehnt · %3 nicht gefunden</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>sieht genauso aus wie ein bereits gelesener Ordner, den dieses Dateisystem nicht von ihm unterscheiden kann: nicht erneut gelesen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

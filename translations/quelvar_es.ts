@@ -155,6 +155,10 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Renombrados: %1 · rechazados: %2 · no encontrados: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>parece igual que una carpeta ya leída, que este sistema de archivos no puede distinguir de ella: no se vuelve a leer</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

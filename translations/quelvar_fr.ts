@@ -155,6 +155,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Renommés : %1 · refusés : %2 · introuvables : %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>semble identique à un dossier déjà lu, que ce système de fichiers ne sait pas distinguer de lui : pas relu</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -155,6 +155,10 @@ Premi Annulla per chiudere il programma.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Rinominati: %1 · rifiutati: %2 · non trovati: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>sembra uguale a una cartella già letta, che questo file system non sa distinguere da essa: non riletta</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

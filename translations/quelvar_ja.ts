@@ -151,6 +151,10 @@ Press Cancel to end the program.</source>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>変更 %1 · 拒否 %2 · 未検出 %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>既に読み込んだフォルダーと同じに見え、このファイルシステムでは両者を区別できません: 再読み込みしません</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

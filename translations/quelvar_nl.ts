@@ -155,6 +155,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Hernoemd: %1 · geweigerd: %2 · niet gevonden: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>lijkt hetzelfde als een map die al is gelezen, en dit bestandssysteem kan ze niet van elkaar onderscheiden: niet opnieuw gelezen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -159,6 +159,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Zmieniono: %1 · odrzucono: %2 · nie znaleziono: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>wygląda tak samo jak już odczytany folder, którego ten system plików nie potrafi od niego odróżnić: nie odczytano ponownie</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

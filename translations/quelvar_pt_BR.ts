@@ -155,6 +155,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Renomeados: %1 · recusados: %2 · não encontrados: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>parece igual a uma pasta já lida, que este sistema de arquivos não consegue distinguir dela: não lida novamente</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -159,6 +159,10 @@ Press Cancel to end the program.</source>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>Переименовано: %1 · отказано: %2 · не найдено: %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>выглядит так же, как уже прочитанная папка, которую эта файловая система не может от неё отличить: повторно не читается</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -151,6 +151,10 @@ Press Cancel to end the program.</source>
         <source>%1 renamed · %2 refused · %3 not found</source>
         <translation>已重命名 %1 · 已拒绝 %2 · 未找到 %3</translation>
     </message>
+    <message>
+        <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
+        <translation>看起来与已读取的文件夹相同，此文件系统无法区分二者：不再读取</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

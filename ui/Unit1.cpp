@@ -227,7 +227,7 @@ void TForm1::ShowUnreadable(const std::vector<core::UnreadableDirectory>& unread
       path = path.left(kLongestPathInToolTip / 2) + QChar(0x2026) +
              path.right(kLongestPathInToolTip / 2);
     }
-    lines << path + ": " + FromBytes(unreadable[i].error.message());
+    lines << path + ": " + ReasonText(unreadable[i].error);
   }
   if (unreadable.size() > kMostInToolTip) {
     lines << tr("and %n more", nullptr, ClampToInt(unreadable.size() - kMostInToolTip));

@@ -44,6 +44,11 @@ QString SearchingText(std::size_t count) {
 }
 
 QString ReasonText(const std::error_code& error) {
+  if (core::WalkFaultOf(error)) {
+    return Reports::tr(
+        "looks the same as a folder already read, which this file system cannot tell apart from "
+        "it: not read again");
+  }
   QString meaning = FaultMeaning(error);
   if (meaning.isNull()) return FromBytes(error.message());
   if (error.value() <= 0) return meaning;

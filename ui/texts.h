@@ -19,8 +19,8 @@ QString StoppedSearchText(std::size_t count);
 // "Searching… 12 files".
 QString SearchingText(std::size_t count);
 
-// The system's reason for `error` (in the system's language); for the refusals that no system
-// error names, the program's own words.
+// The system's reason for `error` (in the system's language); for the refusals and the folders
+// skipped that no system error names, the program's own words.
 QString ReasonText(const std::error_code& error);
 
 // "Q renamed OK", "File: P not found" or "Q rename failed with error : REASON", and for a file

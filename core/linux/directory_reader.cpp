@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "core/directory_id_set.h"
 #include "core/file_system.h"
+#include "core/linux/identities.h"
 #include "core/mask.h"
 
 namespace quelvar::core {
@@ -152,27 +154,51 @@ int StatOpen(int fd, struct stat& st) {
 #endif
 }
 
-// Adds the ancestors of the directory at `start` (its parent, the parent's parent, up to the
-// root) to `ids`: `from` is a descriptor of the start and `start` its path relative to that, or
-// AT_FDCWD and the start's whole path (ending in the delimiter). Each ancestor is looked up by
-// path ("..", "../..", ...), so it needs no descriptor: an ancestor left out for want of one would
-// let a link lead the walk above the start. When one cannot be looked up, the error says why, and
-// the walk must not go on with an unknown set of ancestors.
-std::error_code AddAncestors(int from, std::string up, DirectoryIdSet& ids) {
-  struct stat st {};
-  for (up += ".."; up.size() < PATH_MAX; up += "/..") {
-    if (::fstatat(from, up.c_str(), &st, 0) != 0) return LastError();
-    if (!ids.Insert(IdOf(st))) return {};  // the root is its own parent
+// What a folder holds and how it stands, taken as its identity where the file system keeps none
+// (see KeepsIdentities): the names of its entries, in any order (not their types, which FUSE
+// gives one way when it reads the server and another from its cache), and its mode, owner, size
+// and modification time. A link back to a folder (which such a file system may number anew)
+// looks the same as the folder; two folders look the same otherwise only when all of that is
+// equal, as for copies made with every name in one instant. A folder without entries has none:
+// it holds nothing to list and no link to loop through.
+class Fingerprint {
+ public:
+  void Add(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    sum_ += Mix(hash);  // a sum, so the order of the entries does not count
+    ++count_;
   }
-  return std::make_error_code(std::errc::filename_too_long);
-}
+  bool empty() const { return count_ == 0; }
+  std::uint64_t Of(const struct stat& st) const {
+    std::uint64_t hash = Mix(sum_ ^ Mix(count_));
+    for (const std::uint64_t part :
+         {std::uint64_t{st.st_mode}, std::uint64_t{st.st_uid}, std::uint64_t{st.st_gid},
+          static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(st.st_mtim.tv_sec),
+          static_cast<std::uint64_t>(st.st_mtim.tv_nsec)}) {
+      hash = Mix(hash ^ part);
+    }
+    return hash;
+  }
+
+ private:
+  static std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finalizer
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+  }
+  std::uint64_t sum_ = 0;
+  std::uint64_t count_ = 0;
+};
 
 // Reads the directory open at `fd` to its end through `buffer`, calling `on_entry(name, kind)`
-// for each matching file and each subdirectory; returns the read's error, or
+// for each file matching `mask` and each subdirectory (none without a mask), and adding every
+// entry to `fingerprint` when one is given; returns the read's error, or
 // std::errc::operation_canceled when a stop request came between two batches.
 template <typename OnEntry>
-std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& mask,
-                            const std::stop_token& stop, OnEntry&& on_entry) {
+std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask* mask,
+                            const std::stop_token& stop, Fingerprint* fingerprint,
+                            OnEntry&& on_entry) {
   for (;;) {
     const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
     if (got == 0) return {};
@@ -183,12 +209,67 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask& 
       offset += entry->d_reclen;
       if (IsDotOrDotDot(entry->d_name)) continue;
       const std::string_view name(entry->d_name);
+      if (fingerprint != nullptr) fingerprint->Add(name);
+      if (mask == nullptr) continue;
       const EntryKind kind = KindOf(fd, entry->d_name, entry->d_type);
-      const bool matches = kind != EntryKind::kDirectory && mask.Matches(name);
+      const bool matches = kind != EntryKind::kDirectory && mask->Matches(name);
       if (kind == EntryKind::kUnreachable && matches) on_entry(name, EntryKind::kFile);
       if (kind != EntryKind::kFile || matches) on_entry(name, kind);
     }
   }
+}
+
+// Reads the directory open at `fd`, whose status is `st`, into `listing`. Where its file system
+// keeps no identities (`by_content`), its identity is its Fingerprint, known once read.
+void ListOpen(int fd, const struct stat& st, bool by_content, std::vector<std::byte>& buffer,
+              const Mask& mask, const std::stop_token& stop, DirectoryListing& listing) {
+  Fingerprint fingerprint;
+  listing.error =
+      ReadEntries(fd, buffer, &mask, stop, by_content ? &fingerprint : nullptr,
+                  [&](std::string_view name, EntryKind kind) { listing.Add(name, kind); });
+  listing.by_content = by_content;
+  if (!by_content) {
+    listing.id = IdOf(st);
+  } else if (!fingerprint.empty()) {
+    listing.id = {static_cast<std::uint64_t>(st.st_dev), fingerprint.Of(st), true};
+  }
+}
+
+// The identity of the ancestor at `up` relative to `from`, whose status is `st`: its inode, or
+// where its file system keeps none its Fingerprint, read through one descriptor held briefly.
+std::error_code AncestorId(int from, const std::string& up, const struct stat& st,
+                           IdentityKeepingView& keeping, std::vector<std::byte>& buffer,
+                           DirectoryId& id) {
+  id = IdOf(st);
+  if (keeping.Keeps(from, up.c_str(), st.st_dev)) return {};
+  const Descriptor dir(OpenAt(from, up.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return LastError();
+  Fingerprint fingerprint;
+  const auto ignore = [](std::string_view, EntryKind) {};
+  if (const std::error_code error =
+          ReadEntries(dir.get(), buffer, nullptr, {}, &fingerprint, ignore)) {
+    return error;
+  }
+  id.inode = fingerprint.Of(st);
+  return {};
+}
+
+// Adds the ancestors of the directory at `start` (its parent, the parent's parent, up to the
+// root) to `ids`: `from` is a descriptor of the start and `start` its path relative to that, or
+// AT_FDCWD and the start's whole path (ending in the delimiter). Each ancestor is looked up by
+// path ("..", "../..", ...), so it needs no descriptor kept: an ancestor left out for want of one
+// would let a link lead the walk above the start. When one cannot be looked up, the error says
+// why, and the walk must not go on with an unknown set of ancestors.
+std::error_code AddAncestors(int from, std::string up, DirectoryIdSet& ids,
+                             IdentityKeepingView& keeping, std::vector<std::byte>& buffer) {
+  struct stat st {};
+  for (up += ".."; up.size() < PATH_MAX; up += "/..") {
+    if (::fstatat(from, up.c_str(), &st, 0) != 0) return LastError();
+    DirectoryId id;
+    if (const std::error_code error = AncestorId(from, up, st, keeping, buffer, id)) return error;
+    if (!ids.Insert(id)) return {};  // the root is its own parent
+  }
+  return std::make_error_code(std::errc::filename_too_long);
 }
 
 }  // namespace
@@ -243,10 +324,10 @@ struct DirectoryLister::State {
   Opening opening;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
+  std::unique_ptr<IdentityKeeping> own_keeping;  // when it lists for no walk
+  std::optional<IdentityKeepingView> keeping;
 };
 
-DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening opening)
-    : state_(std::make_unique<State>(mask, std::move(stop), opening)) {}
 DirectoryLister::~DirectoryLister() = default;
 
 void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
@@ -261,10 +342,8 @@ void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
     listing.error = LastError();
     return;
   }
-  listing.id = IdOf(st);
-  listing.error =
-      ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop,
-                  [&](std::string_view name, EntryKind kind) { listing.Add(name, kind); });
+  const bool by_content = !state_->keeping->Keeps(dir.get(), "", st.st_dev);
+  ListOpen(dir.get(), st, by_content, state_->buffer, state_->mask, state_->stop, listing);
   if (!listing.error && state_->opening == Opening::kRelativeToParent) {
     state_->route.Extend(path, dir);
   }
@@ -281,8 +360,18 @@ struct DirectoryReader::State {
   DirectoryIdSet read_before;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
+  // Shared with the walk's listers, so that every thread takes a device's identities one way.
+  IdentityKeeping keeping;
+  IdentityKeepingView keeping_here{keeping};
+  DirectoryListing by_content;  // a directory read for its identity by content, then delivered
 };
 
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening opening,
+                                 const DirectoryReader* walk)
+    : state_(std::make_unique<State>(mask, std::move(stop), opening)) {
+  if (walk == nullptr) state_->own_keeping = std::make_unique<IdentityKeeping>();
+  state_->keeping.emplace(walk != nullptr ? walk->state_->keeping : *state_->own_keeping);
+}
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
     : state_(std::make_unique<State>(mask, std::move(stop))) {}
 DirectoryReader::~DirectoryReader() = default;
@@ -296,26 +385,40 @@ std::error_code DirectoryReader::Read(const std::string& path, const EntryVisito
   if (dir.get() < 0) return LastError();
   struct stat st {};
   if (StatOpen(dir.get(), st) != 0) return LastError();
+  if (!state_->keeping_here.Keeps(dir.get(), "", st.st_dev)) {
+    DirectoryListing& listing = state_->by_content;
+    listing.Clear();
+    ListOpen(dir.get(), st, true, state_->buffer, state_->mask, state_->stop, listing);
+    if (listing.error == std::errc::operation_canceled) return listing.error;
+    if (!listing.error) state_->route.Extend(path, dir);
+    return Accept(path, listing, visit, id);
+  }
   if (!state_->read_before.Insert(IdOf(st))) return {};
   if (state_->read_before.size() == 1) {
-    if (const std::error_code error = AddAncestors(dir.get(), {}, state_->read_before)) {
+    if (const std::error_code error = AddAncestors(dir.get(), {}, state_->read_before,
+                                                   state_->keeping_here, state_->buffer)) {
       return error;
     }
   }
   id = IdOf(st);
 
   const std::error_code error =
-      ReadEntries(dir.get(), state_->buffer, state_->mask, state_->stop, visit);
+      ReadEntries(dir.get(), state_->buffer, &state_->mask, state_->stop, nullptr, visit);
   if (!error) state_->route.Extend(path, dir);
   return error;
 }
 
 std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
                                         const EntryVisitor& visit, DirectoryId& id) {
-  if (!listing.id.known) return listing.error;  // it could not be opened
-  if (!state_->read_before.Insert(listing.id)) return {};
+  if (!listing.id.known) return listing.error;  // it could not be opened, or holds nothing
+  if (!state_->read_before.Insert(listing.id)) {
+    // Where folders are told apart by what they hold, one that looks the same as another is not
+    // read again, but not in silence: it may be another folder after all.
+    return listing.by_content ? MakeErrorCode(WalkFault::kLooksReadBefore) : std::error_code();
+  }
   if (state_->read_before.size() == 1) {
-    if (const std::error_code error = AddAncestors(AT_FDCWD, path, state_->read_before)) {
+    if (const std::error_code error = AddAncestors(AT_FDCWD, path, state_->read_before,
+                                                   state_->keeping_here, state_->buffer)) {
       return error;
     }
   }

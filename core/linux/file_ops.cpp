@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/linux/identities.h"
 #include "core/mask.h"
 
 namespace quelvar::core {
@@ -306,7 +307,9 @@ RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& exp
     return;
   }
   id_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
-  if (expected.known && expected != id_) {
+  // Where the file system keeps no identities of its folders (it may number a folder anew once
+  // the kernel forgets it), the directory is the one read when it is a directory at that path.
+  if (expected.known && expected != id_ && KeepsIdentities(fd, id_.device)) {
     ::close(fd);  // the directory the search read is no longer at that path
     return;
   }

@@ -1,5 +1,6 @@
 #include "core/linux/identities.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -53,18 +54,32 @@ bool FuseKeepsIdentities(std::uint64_t device) {
          static_cast<std::uint64_t>(st.st_dev) == device && st.st_ino != kFuseRootNode;
 }
 
-}  // namespace
-
-bool KeepsIdentities(int fd, std::uint64_t device) {
-  struct statfs fs {};
-  return ::fstatfs(fd, &fs) == 0 && (fs.f_type != kFuseMagic || FuseKeepsIdentities(device));
+// The file system of the entry at `path` relative to `dir`, as Keeps takes it. There is no
+// fstatfsat: below a descriptor, the entry is reached through the descriptor's /proc link (the
+// thread's own: a reader thread of the walk has a descriptor table of its own).
+int StatFileSystem(int dir, const char* path, struct statfs& fs) {
+  if (path[0] == '\0') return ::fstatfs(dir, &fs);
+  if (dir == AT_FDCWD || path[0] == '/') return ::statfs(path, &fs);
+  const std::string through = "/proc/thread-self/fd/" + std::to_string(dir) + "/" + path;
+  return ::statfs(through.c_str(), &fs);
 }
 
-bool IdentityKeeping::Keeps(int fd, std::uint64_t device) {
+bool KeepsIdentities(int dir, const char* path, std::uint64_t device) {
+  struct statfs fs {};
+  return StatFileSystem(dir, path, fs) == 0 &&
+         (fs.f_type != kFuseMagic || FuseKeepsIdentities(device));
+}
+
+}  // namespace
+
+bool KeepsIdentities(int fd, std::uint64_t device) { return KeepsIdentities(fd, "", device); }
+
+bool IdentityKeeping::Keeps(int dir, const char* path, std::uint64_t device) {
+  const std::lock_guard lock(mutex_);
   for (const Known& entry : known_) {
     if (entry.device == device) return entry.keeps;
   }
-  const bool keeps = KeepsIdentities(fd, device);
+  const bool keeps = KeepsIdentities(dir, path, device);
   known_.push_back({device, keeps});
   return keeps;
 }

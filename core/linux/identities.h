@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace quelvar::core {
@@ -14,18 +15,43 @@ namespace quelvar::core {
 // Where it cannot be told, false. One system call, and through FUSE a read of the mount table.
 bool KeepsIdentities(int fd, std::uint64_t device);
 
-// KeepsIdentities, remembered per device for one walk: a device number names another file system
-// once a disk is unmounted and another mounted, so nothing is remembered for longer.
+// KeepsIdentities, remembered per device for one walk and shared by its threads, so that they all
+// take a folder's identity the same way. Nothing is remembered for longer: a device number names
+// another file system once a disk is unmounted and another mounted.
 class IdentityKeeping {
  public:
-  bool Keeps(int fd, std::uint64_t device);
+  // For the entry at `path` relative to the directory open at `dir` (AT_FDCWD: the current
+  // one; an empty path: `dir` itself), whose device is `device`.
+  bool Keeps(int dir, const char* path, std::uint64_t device);
 
  private:
   struct Known {
     std::uint64_t device;
     bool keeps;
   };
+  std::mutex mutex_;
   std::vector<Known> known_;
+};
+
+// One thread's view of an IdentityKeeping: the device it asked for last is answered without the
+// lock, which almost every directory of a walk shares.
+class IdentityKeepingView {
+ public:
+  explicit IdentityKeepingView(IdentityKeeping& shared) : shared_(shared) {}
+  bool Keeps(int dir, const char* path, std::uint64_t device) {
+    if (!asked_ || device != device_) {
+      keeps_ = shared_.Keeps(dir, path, device);
+      device_ = device;
+      asked_ = true;
+    }
+    return keeps_;
+  }
+
+ private:
+  IdentityKeeping& shared_;
+  std::uint64_t device_ = 0;
+  bool keeps_ = false;
+  bool asked_ = false;
 };
 
 }  // namespace quelvar::core

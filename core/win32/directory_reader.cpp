@@ -119,7 +119,9 @@ struct DirectoryLister::State {
 };
 
 // A search takes the whole path: `opening` makes no difference here.
-DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening /*opening*/)
+// Windows' folders keep their identities: a lister takes them as every thread does.
+DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening /*opening*/,
+                                 const DirectoryReader* /*walk*/)
     : state_(std::make_unique<State>(State{std::move(stop), WidenStrict(mask)})) {}
 DirectoryLister::~DirectoryLister() = default;
 

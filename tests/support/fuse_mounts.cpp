@@ -111,9 +111,9 @@ void Disk::Unmount() {
   mounted_ = false;
 }
 
-SshfsShare::SshfsShare(const TempDir& tmp, const std::string& exported)
+SshfsShare::SshfsShare(const TempDir& tmp, const std::string& exported, const std::string& options)
     : dir_(tmp / "share"), pid_file_(tmp / "sshd.pid") {
-  why_not_ = Start(tmp, exported);
+  why_not_ = Start(tmp, exported, options);
 }
 
 SshfsShare::~SshfsShare() {
@@ -126,7 +126,8 @@ SshfsShare::~SshfsShare() {
   }
 }
 
-std::string SshfsShare::Start(const TempDir& tmp, const std::string& exported) {
+std::string SshfsShare::Start(const TempDir& tmp, const std::string& exported,
+                              const std::string& options) {
   for (const char* program : {"/usr/sbin/sshd", "ssh-keygen", "sshfs", "fusermount"}) {
     if (!HaveProgram(program)) return std::string(program) + " is not installed";
   }
@@ -162,7 +163,8 @@ std::string SshfsShare::Start(const TempDir& tmp, const std::string& exported) {
     const ProcessResult mount = RunProcess(
         {"timeout", "20", "sshfs", "-o",
          "IdentityFile=" + key +
-             ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" + port,
+             ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" + port +
+             (options.empty() ? "" : "," + options),
          std::string(user->pw_name) + "@127.0.0.1:" + exported, dir_});
     if (mount.exit_code != 0) return "sshfs cannot mount here: " + mount.err;
     mounted_ = true;

@@ -66,10 +66,11 @@ class Disk {
 };
 
 // `exported` served by an sshd started for the object on 127.0.0.1 (a port of its own, keys made
-// in `tmp`, only that key accepted), mounted with sshfs at tmp/share.
+// in `tmp`, only that key accepted), mounted with sshfs at tmp/share; `options` are sshfs's -o
+// options beside the connection's own ("follow_symlinks", say).
 class SshfsShare {
  public:
-  SshfsShare(const TempDir& tmp, const std::string& exported);
+  SshfsShare(const TempDir& tmp, const std::string& exported, const std::string& options = "");
   ~SshfsShare();
   SshfsShare(const SshfsShare&) = delete;
   SshfsShare& operator=(const SshfsShare&) = delete;
@@ -78,7 +79,7 @@ class SshfsShare {
   const std::string& dir() const { return dir_; }
 
  private:
-  std::string Start(const TempDir& tmp, const std::string& exported);
+  std::string Start(const TempDir& tmp, const std::string& exported, const std::string& options);
 
   std::string dir_;
   std::string pid_file_;
