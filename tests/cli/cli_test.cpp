@@ -1,7 +1,12 @@
 // quelvar-cli on small real trees: the exact bytes it prints, its exit status, --dry-run, lists
 // read from standard input, and an interrupt sent for real while a slowed rename runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -413,28 +418,83 @@ TEST(Cli, AFailedWriteOfAReportStopsTheRunAtThatFile) {
   }
 }
 
-// Under an address-space limit the program says it ran out of memory and exits 1, renaming
-// nothing of a list it could not hold.
+// 48 MB of paths in dir/list, the first one dir/a.mp3: more than rename --from can hold under a
+// limit of 64 MB.
+void BuildListTooLong(const TempDir& dir) {
+  std::string list = dir / "a.mp3" + "\n";
+  const std::string filler = "/nowhere/" + std::string(86, 'x') + ".mp3\n";
+  while (list.size() < 48u << 20) list += filler;
+  WriteFile(dir / "list", list);
+}
+
+// `depth` directories named `name`, each in the one before, from `dir` down; the descriptor of
+// the deepest.
+int MakeChain(const std::string& dir, const std::string& name, int depth) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int i = 0; i < depth && fd >= 0; ++i) {
+    const int parent = fd;
+    fd = ::mkdirat(parent, name.c_str(), 0755) == 0
+             ? ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+             : -1;
+    ::close(parent);
+  }
+  return fd;
+}
+
+// dir/start, a tree that a walk on two threads cannot hold in its reader thread. Of the start's
+// two directories, the walk's own thread reads the one listed first, a chain 500 deep with
+// nothing in it, while the reader takes the other: 14 levels of 250-byte names down to 10,000
+// directories, whose paths alone take 40 MB. (Should the file system list the two otherwise when
+// the walk reads them, its own thread runs out instead, with the same outcome.)
+void BuildTreeTooBigForAReader(const TempDir& dir) {
+  const std::string start = dir / "start";
+  BuildTree(start, {"a/", "b/"});
+  std::vector<std::string> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(start)) {
+    listed.push_back(entry.path().filename());
+  }
+  ASSERT_EQ(listed.size(), 2u);
+  const int chain_end = MakeChain(start + "/" + listed[0], "c", 500);
+  ASSERT_GE(chain_end, 0) << std::strerror(errno);
+  ::close(chain_end);
+  const int wide = MakeChain(start + "/" + listed[1], std::string(250, 'd'), 14);
+  ASSERT_GE(wide, 0) << std::strerror(errno);
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = std::to_string(i) + std::string(245, 'e');
+    EXPECT_EQ(::mkdirat(wide, name.c_str(), 0755), 0) << std::strerror(errno);
+  }
+  ::close(wide);
+}
+
+// Under an address-space limit the program says it ran out of memory, in one line, and exits 1,
+// whichever of its threads ran out; it renames nothing of a list it could not hold.
 TEST(Cli, OutOfMemoryIsOneClearLine) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers reserve more address space than any useful limit";
 #endif
-  TempDir tmp;
-  BuildTree(tmp.path(), {"a.mp3=A"});
-  // 48 MB of paths, the first one real, against a limit of 64 MB.
-  std::string list = tmp / "a.mp3" + "\n";
-  const std::string filler = "/nowhere/" + std::string(86, 'x') + ".mp3\n";
-  while (list.size() < 48u << 20) list += filler;
-  WriteFile(tmp / "list", list);
-  list.clear();
-  list.shrink_to_fit();
-  const ProcessResult run =
-      RunProcess({"sh", "-c", R"sh(ulimit -v 65536 && exec "$1" rename --from "$2")sh", "sh",
-                  CliCommand({})[0], tmp / "list"});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "quelvar-cli: out of memory\n");
-  EXPECT_EQ(ReadTree(tmp.path()).count("a.mp3"), 1u);
+  const struct {
+    const char* label;
+    void (*build)(const TempDir& dir);
+    std::vector<std::string> arguments;  // "@" is the temporary directory
+  } cases[] = {
+      {"a list too long", BuildListTooLong, {"rename", "--from", "@/list"}},
+      {"a reader thread of the walk",
+       BuildTreeTooBigForAReader,
+       {"find", "--threads", "2", "@/start"}},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A"});
+    c.build(tmp);
+    std::vector<std::string> command = {"sh", "-c", R"sh(ulimit -v 65536 && exec "$@")sh", "sh",
+                                        CliCommand({})[0]};
+    for (const std::string& argument : c.arguments) command.push_back(Expand(argument, tmp.path()));
+    const ProcessResult run = RunProcess(command);
+    EXPECT_EQ(run.exit_code, 1) << c.label;
+    EXPECT_EQ(run.out, "") << c.label;
+    EXPECT_EQ(run.err, "quelvar-cli: out of memory\n") << c.label;
+    EXPECT_EQ(ReadFile(tmp / "a.mp3"), "A") << c.label;
+  }
 }
 
 TEST(Cli, OnATerminalAProgressLineIsRedrawnAndErasedBeforeTheEnd) {
