@@ -170,16 +170,17 @@ int UnreadableStatus(const Options& options, const quelvar::core::FindResult& re
                                                                  : ExitCode::kSuccess);
 }
 
-// After a failed write: one line on standard error (none for a closed pipe, which is how a
-// reader such as head says it has seen enough) and exit status 1.
-int WriteFailureStatus(quelvar::cli::Output& out, std::size_t handled) {
-  if (out.write_error() != EPIPE) {
-    const std::string line =
-        Message(std::string(out.failed_stream()) + ": " + std::strerror(out.write_error()) +
-                "; stopped after " + std::to_string(handled) + " files\n");
-    std::fputs(line.c_str(), stderr);
-  }
-  return Status(ExitCode::kFailure);
+// After a failed write: one line on standard error that names the stream and says how far the
+// run got (none for a closed pipe, which is how a reader such as head says it has seen enough).
+void NoteWriteFailure(const quelvar::cli::Output& out, const std::string& how_far) {
+  if (out.write_error() == EPIPE) return;
+  const std::string line = Message(std::string(out.failed_stream()) + ": " +
+                                   std::strerror(out.write_error()) + "; " + how_far + "\n");
+  std::fputs(line.c_str(), stderr);
+}
+
+std::string StoppedAfter(std::size_t handled) {
+  return "stopped after " + std::to_string(handled) + " files";
 }
 
 int Find(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
@@ -188,7 +189,10 @@ int Find(const Options& options, const InterruptStop& interrupt, quelvar::cli::O
   for (; written < result.paths.size() && out.write_error() == 0; ++written) {
     out.Result(result.paths[written]);
   }
-  if (!out.Flush()) return WriteFailureStatus(out, written);
+  if (!out.Flush()) {
+    NoteWriteFailure(out, StoppedAfter(written));
+    return Status(ExitCode::kFailure);
+  }
   PrintStatus(result, out);
   const int failed = UnreadableStatus(options, result, out);
   if (const int interrupted = interrupt.ExitStatus()) return interrupted;
@@ -199,6 +203,8 @@ struct Counts {
   std::size_t renamed = 0;
   std::size_t not_found = 0;
   std::size_t refused = 0;
+
+  std::size_t Handled() const { return renamed + not_found + refused; }
 };
 
 quelvar::core::AfterReport Report(const quelvar::core::RenameReport& report, bool dry_run,
@@ -219,9 +225,9 @@ quelvar::core::AfterReport Report(const quelvar::core::RenameReport& report, boo
       out.Problem(quelvar::core::RenameReportText(report));
       break;
   }
-  // A report that could not be written ends the run: the next ones would be lost too.
-  return out.write_error() == 0 ? quelvar::core::AfterReport::kGoOn
-                                : quelvar::core::AfterReport::kStop;
+  // Each report goes out before the next file is touched, and one that could not be written ends
+  // the run there: the next ones would be lost too, and the counts still say what was done.
+  return out.Flush() ? quelvar::core::AfterReport::kGoOn : quelvar::core::AfterReport::kStop;
 }
 
 // The list to rename: read from --from, or found by the walk. An exit status when the run ends
@@ -252,11 +258,11 @@ std::optional<int> ListToRename(const Options& options, const InterruptStop& int
   return std::nullopt;
 }
 
-int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
-  FileList list;
-  int failed = 0;
-  if (const auto done = ListToRename(options, interrupt, out, list, failed)) return *done;
-  Counts counts;
+// Renames the files of `list` (with --dry-run, checks them), reporting and counting each; none
+// when a line could not be written already, as when a report could not.
+void RenameAndReport(const Options& options, const FileList& list, const InterruptStop& interrupt,
+                     quelvar::cli::Output& out, Counts& counts) {
+  if (!out.Flush()) return;
   const auto report = [&](const quelvar::core::RenameReport& outcome) {
     return Report(outcome, options.dry_run, counts, out);
   };
@@ -267,12 +273,27 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
     quelvar::core::RenameListedFiles(list, options.NewExtension(), report,
                                      ProgressTo(out, interrupt, OfTotal(list.size(), "renamed")));
   }
-  const std::size_t handled = counts.renamed + counts.not_found + counts.refused;
-  if (!out.Flush()) return WriteFailureStatus(out, handled);
+}
+
+int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli::Output& out) {
+  FileList list;
+  int failed = 0;
+  if (const auto done = ListToRename(options, interrupt, out, list, failed)) return *done;
+  Counts counts;
+  RenameAndReport(options, list, interrupt, out, counts);
+  const bool written = out.Flush();
+  if (!written) {
+    // The last report may be the one that failed: then the run got to its end all the same.
+    const std::size_t handled = counts.Handled();
+    NoteWriteFailure(out, handled == list.size()
+                              ? "all " + std::to_string(handled) + " files were handled"
+                              : StoppedAfter(handled));
+  }
+  // The counts go to standard error also when standard output failed: they say what was done.
   out.Note(std::to_string(counts.renamed) + (options.dry_run ? " to rename, " : " renamed, ") +
            std::to_string(counts.not_found) + " not found, " + std::to_string(counts.refused) +
            " refused");
-  if (!out.Flush()) return WriteFailureStatus(out, handled);
+  if (!written || !out.Flush()) return Status(ExitCode::kFailure);
   if (const int interrupted = interrupt.ExitStatus()) return interrupted;
   return counts.not_found + counts.refused > 0 ? Status(ExitCode::kFailure) : failed;
 }
@@ -291,6 +312,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);  // standard input is read through std::cin only
+  // The paths find prints go out in blocks; rename writes out each report as it comes (Report).
   static char out_buffer[1 << 16];
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
   // Files renamed before a failure stay renamed, and their reports have been written as they

@@ -46,6 +46,19 @@ ExitCode UsageError(std::string_view message) {
   return ExitCode::kUsage;
 }
 
+// A usage error in the new extension, or nothing.
+std::optional<ExitCode> CheckExtension(const std::string& extension) {
+  if (core::HasPathSeparator(extension)) {
+    return UsageError("the new extension must not hold '/': it would move the files elsewhere");
+  }
+  // Even with -0: such an extension is a slip (a value read from a file with Windows line ends,
+  // say), and every name it made would hold the break.
+  if (extension.find_first_of("\n\r") != std::string::npos) {
+    return UsageError("the new extension must not hold a line break: it would split the reports");
+  }
+  return std::nullopt;
+}
+
 // A usage error in options that parsed, or nothing.
 std::optional<ExitCode> Check(const Options& options, std::size_t operands) {
   if (options.command == Command::kFind) {
@@ -55,9 +68,7 @@ std::optional<ExitCode> Check(const Options& options, std::size_t operands) {
     if (operands < 1 || operands > 2) return UsageError("find takes DIR and an optional MASK");
     return std::nullopt;
   }
-  if (core::HasPathSeparator(options.NewExtension())) {
-    return UsageError("the new extension must not hold '/': it would move the files elsewhere");
-  }
+  if (const auto error = CheckExtension(options.NewExtension())) return error;
   if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
   if (options.from && options.threads) return UsageError("rename --from takes no --threads");
   if (!options.from && (operands < 1 || operands > 2)) {
@@ -77,6 +88,9 @@ std::optional<ExitCode> TakeOperands(const std::vector<std::string>& words, Opti
     return UsageError("unknown command: '" + words[0] + "'");
   }
   if (const auto error = Check(options, words.size() - 1)) return error;
+  // The walk takes an empty start for no directory at all, as the window's empty field: on a
+  // command line it is a variable that was never set, and "0 files" would hide that.
+  if (words.size() > 1 && words[1].empty()) return UsageError("DIR must not be empty");
   if (words.size() > 1) options.directory = words[1];
   if (words.size() > 2) options.mask = words[2];
   return std::nullopt;

@@ -46,6 +46,8 @@ struct FindResult {
 // order, and the work of many cores and the waits of slow disks and shares overlap.
 // kAutomaticThreads: one thread per usable processor, and kWaitingThreads (or that many
 // processors, if more) once the reads are seen waiting for over a quarter of their time.
+// Out of memory on any of its threads, the walk ends and std::bad_alloc is thrown on the calling
+// thread, with no thread of the walk left running.
 inline constexpr unsigned kAutomaticThreads = 0;
 inline constexpr unsigned kWaitingThreads = 16;
 FindResult FindFiles(const std::string& start_directory, const std::string& mask,

@@ -13,6 +13,10 @@
 // go below a directory another thread claimed first; the walk reads such a directory itself
 // when its turn comes, unless it was read before. So the readers read each directory once at
 // most, however the links run.
+//
+// An exception on a reader thread (out of memory, mostly) ends the walk: the reader leaves its
+// branch to the walk, which stops, waits for every reader to end and throws it again on its own
+// thread, as if it had thrown there.
 #include "core/parallel_walk.h"
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -200,23 +205,16 @@ class ParallelWalk {
         stop_(),
         forward_stop_(progress.stop, [this] { stop_.request_stop(); }) {}
 
-  ~ParallelWalk() {
-    stop_.request_stop();  // ends the readers' listings under way
-    {
-      const std::lock_guard lock(mutex_);
-      ending_ = true;
-    }
-    work_.notify_all();
-    room_.notify_all();
-    readers_.clear();  // joins them before the branches they use go
-  }
+  ~ParallelWalk() { EndReaders(); }
 
   ParallelWalk(const ParallelWalk&) = delete;
   ParallelWalk& operator=(const ParallelWalk&) = delete;
 
+  // The walk from `start`; throws what a reader thread threw, once none is left running.
   RunEnd Run(std::string start);
 
  private:
+  RunEnd TakeBranches(std::string start);
   RunEnd Take(Branch& branch);
   RunEnd TakeBatch(std::vector<std::unique_ptr<ReadDirectory>>& batch);
   RunEnd TakeRead(ReadDirectory& read);
@@ -227,11 +225,16 @@ class ParallelWalk {
   void AddReaders(unsigned count);
   void TurnOff();
   void OfferWork();
+  bool Stopping() const { return failed_ || meter_.StopRequested(); }
+  void EndReaders();
 
   void Reader();
+  void ReadBranches();
   Branch* Steal();
   static std::size_t Spare(const Branch& branch);
   void Walk(Branch& branch, WaitWatch& watch);
+  void ReadBranch(Branch& branch, WaitWatch& watch);
+  void Fail();
   void Examine(ReadDirectory& read, std::vector<std::string>& subdirectories);
   void PauseWhileFull(const Branch& branch, WaitWatch& watch);
 
@@ -255,22 +258,43 @@ class ParallelWalk {
   ReadPool pool_;
   std::stop_source stop_;  // requested by the walk's stop and by the destructor
   std::stop_callback<std::function<void()>> forward_stop_;
-  std::mutex mutex_;  // the list of branches, ending_ and running_; taken before a branch's
+  std::mutex mutex_;  // the branches, ending_, running_, failure_; taken before a branch's
   std::condition_variable work_;  // idle readers wait here
   std::condition_variable room_;  // for room ahead, and the walk for readers to end (TurnOff)
   std::list<Branch> branches_;    // in the walk's order, the one it is at first
   bool ending_ = false;
-  unsigned running_ = 0;  // branches being walked by readers
+  unsigned running_ = 0;        // branches being walked by readers
+  std::exception_ptr failure_;  // the first exception a reader thread threw
   // Changed by each reader for each directory, and so on a cache line of its own: the walk reads
   // the flags beside it for each directory.
   alignas(64) std::atomic<std::size_t> bytes_ahead_{0};
   alignas(64) std::atomic<unsigned> idle_{0};
   std::atomic<bool> off_{false};  // the descriptors ran out: the walk reads the rest itself
   std::atomic<bool> waiting_seen_{false};
+  std::atomic<bool> failed_{false};    // failure_ is set: the walk stops
   std::vector<std::jthread> readers_;  // last: they end before what they use
 };
 
 RunEnd ParallelWalk::Run(std::string start) {
+  const RunEnd end = TakeBranches(std::move(start));
+  EndReaders();
+  if (failure_) std::rethrow_exception(failure_);  // the readers have ended: no lock needed
+  return end;
+}
+
+// Stops the readers and waits for them to end. A reader's exception is kept in failure_.
+void ParallelWalk::EndReaders() {
+  stop_.request_stop();  // ends the readers' listings under way
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  work_.notify_all();
+  room_.notify_all();
+  readers_.clear();  // joins them before the branches they use go
+}
+
+RunEnd ParallelWalk::TakeBranches(std::string start) {
   if (start.empty()) return RunEnd::kCompleted;
   if (start.back() != PathDelimiter()) start += PathDelimiter();
   Branch* branch = nullptr;
@@ -339,7 +363,7 @@ RunEnd ParallelWalk::TakeBatch(std::vector<std::unique_ptr<ReadDirectory>>& batc
 }
 
 RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
-  if (meter_.StopRequested()) return RunEnd::kStopped;
+  if (Stopping()) return RunEnd::kStopped;
   if (Dropped(read.path)) return RunEnd::kCompleted;
   if (read.claimed_before) {
     Branch here;  // its own: no reader takes from it
@@ -381,7 +405,7 @@ RunEnd ParallelWalk::WalkHere(Branch& branch) {
       branch.stack.pop_back();
       branch.busy = true;
     }
-    if (meter_.StopRequested()) return RunEnd::kStopped;
+    if (Stopping()) return RunEnd::kStopped;
     if (Dropped(path)) continue;
     subdirectories.clear();
     const RunEnd end = ReadHere(path, subdirectories);
@@ -458,7 +482,16 @@ void ParallelWalk::OfferWork() {
   work_.notify_one();
 }
 
+// A reader thread. What it throws ends the walk rather than the program (std::terminate).
 void ParallelWalk::Reader() {
+  try {
+    ReadBranches();
+  } catch (...) {
+    Fail();
+  }
+}
+
+void ParallelWalk::ReadBranches() {
   // Its descriptors are its own: the readers and the walk open and close one or two a directory.
   UseOwnDescriptorTable();
   WaitWatch watch;
@@ -485,7 +518,7 @@ void ParallelWalk::Reader() {
 // the top of the tree, just after the branch it came from; or none. A branch whose walker is not
 // reading keeps at least one directory for it, or thieves would pass it round among themselves.
 Branch* ParallelWalk::Steal() {
-  if (off_ || bytes_ahead_ > kMostBytesAhead) return nullptr;
+  if (off_ || bytes_ahead_ > kMostBytesAhead || stop_.stop_requested()) return nullptr;
   const char delimiter = PathDelimiter();
   auto victim = branches_.end();
   auto shallowest = std::numeric_limits<std::ptrdiff_t>::max();
@@ -516,7 +549,23 @@ std::size_t ParallelWalk::Spare(const Branch& branch) {
   return branch.busy ? (branch.stack.size() + 1) / 2 : branch.stack.size() / 2;
 }
 
+// Reads `branch` as ReadBranch does, then leaves it to the walk, also after an exception, which
+// would otherwise leave the walk waiting for a branch nobody reads.
 void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
+  try {
+    ReadBranch(branch, watch);
+  } catch (...) {
+    Fail();
+  }
+  const std::lock_guard lock(branch.mutex);
+  branch.busy = false;
+  branch.running = false;
+  if (branch.walk_waits) branch.changed.notify_one();  // under the lock: the walk may drop it
+}
+
+// Reads the directories of `branch` depth first until the walk takes it over, the readers are
+// turned off or stopped, or its stack is empty.
+void ParallelWalk::ReadBranch(Branch& branch, WaitWatch& watch) {
   DirectoryLister lister(mask_, stop_.get_token(), opening_, &reader_);
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
@@ -556,8 +605,17 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
     PauseWhileFull(branch, watch);
     lock.lock();
   }
-  branch.running = false;
-  if (branch.walk_waits) branch.changed.notify_one();  // under the lock: the walk may drop it
+}
+
+// In a reader's catch block: keeps the first exception for the walk's thread and stops the walk,
+// which sees failed_ at its next directory.
+void ParallelWalk::Fail() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = std::current_exception();
+  }
+  failed_ = true;
+  stop_.request_stop();
 }
 
 // Marks a directory another thread claimed first, or adds the subdirectories of one it had not.

@@ -14,7 +14,8 @@ namespace quelvar::core {
 // order, the same errors), with `threads` threads reading directories (the calling one among
 // them), or for kAutomaticThreads one per usable processor, and kWaitingThreads once the reads
 // are seen to wait. Returns kStopped when a stop request ended the walk: `result` then holds a
-// prefix.
+// prefix. What a reader thread throws (std::bad_alloc) ends the walk and is thrown again here,
+// once every reader thread has ended.
 // `opening` says how the reader threads open directories; the walk's own thread opens each
 // relative to its parent.
 RunEnd CollectFilesInParallel(

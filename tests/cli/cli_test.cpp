@@ -1,7 +1,12 @@
 // quelvar-cli on small real trees: the exact bytes it prints, its exit status, --dry-run, lists
 // read from standard input, and an interrupt sent for real while a slowed rename runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -116,6 +121,18 @@ const CliCase kCliCases[] = {
     {"FindWithoutADirectory", {"find"}, "", 2, "", kUsageStart},
     {"FindWithTooManyOperands", {"find", "@", "*.mp3", "more"}, "", 2, "", kUsageStart},
     {"FindWithARenameOption", {"find", "--ext", ".ogg", "@"}, "", 2, "", kUsageStart},
+    {"FindInADirectoryWithoutAName",
+     {"find", ""},
+     "",
+     2,
+     "",
+     "quelvar-cli: DIR must not be empty\n..."},
+    {"RenameInADirectoryWithoutAName",
+     {"rename", "", "*.mp3"},
+     "",
+     2,
+     "",
+     "quelvar-cli: DIR must not be empty\n..."},
     {"UnknownOption",
      {"find", "--fast", "@"},
      "",
@@ -208,6 +225,18 @@ const CliCase kCliCases[] = {
      2,
      "",
      "quelvar-cli: the new extension must not hold '/': it would move the files elsewhere\n..."},
+    {"RenameToAnExtensionHoldingANewline",
+     {"rename", "--ext", ".w\nav", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: the new extension must not hold a line break: it would split the reports\n..."},
+    {"RenameToAnExtensionHoldingACarriageReturnEvenWithNulEnds",
+     {"rename", "-0", "--ext", ".wav\r", "--from", "-"},
+     "@/a.mp3"s + '\0',
+     2,
+     "",
+     "quelvar-cli: the new extension must not hold a line break: it would split the reports\n..."},
     {"RenameFromALineHoldingANul",
      {"rename", "--ext", ".ogg", "--from", "-"},
      "@/S1"s + '\0' + "zzz/a.mp3\n",
@@ -300,83 +329,172 @@ INSTANTIATE_TEST_SUITE_P(Signals, CliInterrupted,
                                          Interrupt{"HUP", 129}, Interrupt{"QUIT", 131}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// `count` files f0.mp3... in `dir`, listed one per line in dir/list.
-void ManyFiles(const TempDir& dir, int count) {
+// `count` files f0.mp3..., each in `dir` but for the one at `deep_at`, which is four directories
+// of 250 bytes down, so that its report alone takes more than 1 KiB. Their paths, relative to
+// `dir`, are listed one per line in dir/list.
+std::vector<std::string> ManyFiles(const TempDir& dir, int count, int deep_at = -1) {
+  const std::string level(250, 'd');
+  std::vector<std::string> files;
   std::vector<std::string> items;
   std::string list;
   for (int i = 0; i < count; ++i) {
-    items.push_back("f" + std::to_string(i) + ".mp3=" + std::to_string(i));
-    list += dir / ("f" + std::to_string(i) + ".mp3") + "\n";
+    const std::string name = "f" + std::to_string(i);
+    files.push_back(i == deep_at ? level + "/" + level + "/" + level + "/" + level + "/" + name
+                                 : name);
+    items.push_back(files.back() + ".mp3=" + std::to_string(i));
+    list += dir / (files.back() + ".mp3") + "\n";
   }
   BuildTree(dir.path(), items);
   WriteFile(dir / "list", list);
+  return files;
 }
 
-// How many of the files ManyFiles made now end in .wav; each must be under exactly one name.
-std::size_t CountRenamed(const TempDir& dir, int count) {
+// How many of `files` (as ManyFiles gave them) now end in .wav; each must be under exactly one
+// name, and the renamed ones must come first: the files are renamed in list order.
+std::size_t CountRenamed(const TempDir& dir, const std::vector<std::string>& files) {
   const Tree tree = ReadTree(dir.path());
   std::size_t renamed = 0;
-  for (int i = 0; i < count; ++i) {
-    const std::string stem = "f" + std::to_string(i);
-    const bool as_wav = tree.count(stem + ".wav") == 1;
-    EXPECT_NE(tree.count(stem + ".mp3") == 1, as_wav) << stem;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const bool as_wav = tree.count(files[i] + ".wav") == 1;
+    EXPECT_NE(tree.count(files[i] + ".mp3") == 1, as_wav) << files[i];
+    EXPECT_TRUE(!as_wav || renamed == i) << files[i] << " renamed after one that was not";
     renamed += as_wav ? 1 : 0;
   }
   return renamed;
 }
 
-// Reports that cannot be written would be lost: the run stops after the file under way, says so
-// once (not for a closed pipe, which is how a reader such as head says it has seen enough) and
-// exits 1. The reports are written in blocks, so the run stops at the first block that fails.
-TEST(Cli, AFailedWriteOfTheReportsStopsTheRun) {
-  constexpr int kFiles = 5000;
+// Reports that cannot be written would be lost, so the run stops at the file whose report failed:
+// each report is written out before the next file is renamed. Standard error says so (not for a
+// closed pipe, which is how a reader such as head says it has seen enough) and how far the run
+// got, then gives the counts of what was done, and the exit status is 1. `ulimit -f 1` fails
+// every write past the first KiB of a file (with SIGXFSZ ignored), here in the report of the
+// file four long directories down.
+TEST(Cli, AFailedWriteOfAReportStopsTheRunAtThatFile) {
+  const char* const kFullDisk = R"sh("$1" rename --from "$2" >/dev/full; echo "exit $?" >&2)sh";
+  const char* const kFileSizeLimit = R"sh(trap '' XFSZ; ulimit -f 1
+    "$1" rename --from "$2" >"$3/out"; echo "exit $?" >&2)sh";
   const struct {
     const char* label;
-    const char* shell;  // "$1" is quelvar-cli, "$2" the list
-    std::string err_start;
+    const char* shell;  // "$1" is quelvar-cli, "$2" the list, "$3" the directory of the files
+    int files;
+    int deep_at;
+    int renamed;      // -1: some, not all (the reader takes what the pipe held before it left)
+    std::string err;  // "#" is the count renamed
   } cases[] = {
-      {"full disk", R"sh("$1" rename --from "$2" >/dev/full; echo "exit $?" >&2)sh",
-       "quelvar-cli: standard output: No space left on device; stopped after "},
+      {"full disk", kFullDisk, 3, -1, 1,
+       "quelvar-cli: standard output: No space left on device; stopped after 1 files\n"
+       "1 renamed, 0 not found, 0 refused\nexit 1\n"},
+      {"size limit in the middle", kFileSizeLimit, 3, 1, 2,
+       "quelvar-cli: standard output: File too large; stopped after 2 files\n"
+       "2 renamed, 0 not found, 0 refused\nexit 1\n"},
+      {"size limit at the last report", kFileSizeLimit, 3, 2, 3,
+       "quelvar-cli: standard output: File too large; all 3 files were handled\n"
+       "3 renamed, 0 not found, 0 refused\nexit 1\n"},
+      // More reports than a pipe holds, so the run cannot end before head has left.
       {"closed pipe", R"sh("$1" rename --from "$2" | head -c 10 >/dev/null
          echo "exit ${PIPESTATUS[0]}" >&2)sh",
-       ""},
+       5000, -1, -1, "# renamed, 0 not found, 0 refused\nexit 1\n"},
+      // The search's count could not be written: nothing is renamed.
+      {"standard error on a full disk", R"sh("$1" rename "$3" 2>/dev/full; echo "exit $?" >&2)sh",
+       3, -1, 0, "exit 1\n"},
   };
   for (const auto& c : cases) {
     TempDir tmp;
-    ManyFiles(tmp, kFiles);
+    const std::vector<std::string> files = ManyFiles(tmp, c.files, c.deep_at);
     const ProcessResult run =
-        RunProcess({"bash", "-c", c.shell, "bash", CliCommand({})[0], tmp / "list"});
-    const std::size_t renamed = CountRenamed(tmp, kFiles);
-    EXPECT_GT(renamed, 0u) << c.label;
-    EXPECT_LT(renamed, static_cast<std::size_t>(kFiles)) << c.label;
-    const std::string expected_err =
-        c.err_start.empty() ? "" : c.err_start + std::to_string(renamed) + " files\n";
-    EXPECT_EQ(run.err, expected_err + "exit 1\n") << c.label;
+        RunProcess({"bash", "-c", c.shell, "bash", CliCommand({})[0], tmp / "list", tmp.path()});
+    const std::size_t renamed = CountRenamed(tmp, files);
+    if (c.renamed >= 0) {
+      EXPECT_EQ(renamed, static_cast<std::size_t>(c.renamed)) << c.label;
+    } else {
+      EXPECT_GT(renamed, 0u) << c.label;
+      EXPECT_LT(renamed, files.size()) << c.label;
+    }
+    std::string err = c.err;
+    if (const std::size_t at = err.find('#'); at != std::string::npos) {
+      err.replace(at, 1, std::to_string(renamed));
+    }
+    EXPECT_EQ(run.err, err) << c.label;
   }
 }
 
-// Under an address-space limit the program says it ran out of memory and exits 1, renaming
-// nothing of a list it could not hold.
+// 48 MB of paths in dir/list, the first one dir/a.mp3: more than rename --from can hold under a
+// limit of 64 MB.
+void BuildListTooLong(const TempDir& dir) {
+  std::string list = dir / "a.mp3" + "\n";
+  const std::string filler = "/nowhere/" + std::string(86, 'x') + ".mp3\n";
+  while (list.size() < 48u << 20) list += filler;
+  WriteFile(dir / "list", list);
+}
+
+// `depth` directories named `name`, each in the one before, from `dir` down; the descriptor of
+// the deepest.
+int MakeChain(const std::string& dir, const std::string& name, int depth) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int i = 0; i < depth && fd >= 0; ++i) {
+    const int parent = fd;
+    fd = ::mkdirat(parent, name.c_str(), 0755) == 0
+             ? ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+             : -1;
+    ::close(parent);
+  }
+  return fd;
+}
+
+// dir/start, a tree that a walk on two threads cannot hold in its reader thread. Of the start's
+// two directories, the walk's own thread reads the one listed first, a chain 500 deep with
+// nothing in it, while the reader takes the other: 14 levels of 250-byte names down to 10,000
+// directories, whose paths alone take 40 MB. (Should the file system list the two otherwise when
+// the walk reads them, its own thread runs out instead, with the same outcome.)
+void BuildTreeTooBigForAReader(const TempDir& dir) {
+  const std::string start = dir / "start";
+  BuildTree(start, {"a/", "b/"});
+  std::vector<std::string> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(start)) {
+    listed.push_back(entry.path().filename());
+  }
+  ASSERT_EQ(listed.size(), 2u);
+  const int chain_end = MakeChain(start + "/" + listed[0], "c", 500);
+  ASSERT_GE(chain_end, 0) << std::strerror(errno);
+  ::close(chain_end);
+  const int wide = MakeChain(start + "/" + listed[1], std::string(250, 'd'), 14);
+  ASSERT_GE(wide, 0) << std::strerror(errno);
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = std::to_string(i) + std::string(245, 'e');
+    EXPECT_EQ(::mkdirat(wide, name.c_str(), 0755), 0) << std::strerror(errno);
+  }
+  ::close(wide);
+}
+
+// Under an address-space limit the program says it ran out of memory, in one line, and exits 1,
+// whichever of its threads ran out; it renames nothing of a list it could not hold.
 TEST(Cli, OutOfMemoryIsOneClearLine) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers reserve more address space than any useful limit";
 #endif
-  TempDir tmp;
-  BuildTree(tmp.path(), {"a.mp3=A"});
-  // 48 MB of paths, the first one real, against a limit of 64 MB.
-  std::string list = tmp / "a.mp3" + "\n";
-  const std::string filler = "/nowhere/" + std::string(86, 'x') + ".mp3\n";
-  while (list.size() < 48u << 20) list += filler;
-  WriteFile(tmp / "list", list);
-  list.clear();
-  list.shrink_to_fit();
-  const ProcessResult run =
-      RunProcess({"sh", "-c", R"sh(ulimit -v 65536 && exec "$1" rename --from "$2")sh", "sh",
-                  CliCommand({})[0], tmp / "list"});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "quelvar-cli: out of memory\n");
-  EXPECT_EQ(ReadTree(tmp.path()).count("a.mp3"), 1u);
+  const struct {
+    const char* label;
+    void (*build)(const TempDir& dir);
+    std::vector<std::string> arguments;  // "@" is the temporary directory
+  } cases[] = {
+      {"a list too long", BuildListTooLong, {"rename", "--from", "@/list"}},
+      {"a reader thread of the walk",
+       BuildTreeTooBigForAReader,
+       {"find", "--threads", "2", "@/start"}},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A"});
+    c.build(tmp);
+    std::vector<std::string> command = {"sh", "-c", R"sh(ulimit -v 65536 && exec "$@")sh", "sh",
+                                        CliCommand({})[0]};
+    for (const std::string& argument : c.arguments) command.push_back(Expand(argument, tmp.path()));
+    const ProcessResult run = RunProcess(command);
+    EXPECT_EQ(run.exit_code, 1) << c.label;
+    EXPECT_EQ(run.out, "") << c.label;
+    EXPECT_EQ(run.err, "quelvar-cli: out of memory\n") << c.label;
+    EXPECT_EQ(ReadFile(tmp / "a.mp3"), "A") << c.label;
+  }
 }
 
 TEST(Cli, OnATerminalAProgressLineIsRedrawnAndErasedBeforeTheEnd) {
