@@ -94,7 +94,8 @@ class OpenRoute {
   void Extend(const std::string& path, Descriptor& dir) {
     if (!keeping_ || kept_.size() == kMostKept) return;
     route_ = path;
-    kept_.push_back({path.size(), dir.release()});
+    kept_.push_back({path.size(), dir.get()});
+    dir.release();  // only once the route holds it: a failed push_back leaves it to close
   }
 
  private:
