@@ -40,10 +40,10 @@ std::string Message(std::string_view text) { return std::string(kMessagePrefix).
 
 // Ctrl+C, SIGTERM, SIGHUP (a closed terminal or ssh session) and SIGQUIT ask the command to stop
 // after the file under way, so that no file is left half renamed and the reports made so far are
-// written. The signals are taken by a thread of their own (sigwait), so the stop request is an
-// ordinary call, not one made from a signal handler. Later signals are ignored: the run is ending
-// anyway. A write to a closed pipe fails with EPIPE instead of killing the program, which then
-// stops as for any failed write (Output::write_error).
+// written; the program then ends by that signal (EndBySignal). The signals are taken by a thread of
+// their own (sigwait), so the stop request is an ordinary call, not one made from a signal handler.
+// Later signals are ignored: the run is ending anyway. A write to a closed pipe fails with EPIPE
+// instead of killing the program, which then stops as for any failed write (Output::write_error).
 class InterruptStop {
  public:
   InterruptStop() {
@@ -63,11 +63,8 @@ class InterruptStop {
     if (error != 0) throw std::system_error(error, std::system_category(), "signal thread");
   }
   std::stop_token token() const { return source_.get_token(); }
-  // The exit status for an interrupted run (128 + the signal), or 0 when none came.
-  int ExitStatus() const {
-    const int signal = signal_.load();
-    return signal == 0 ? 0 : 128 + signal;
-  }
+  // The signal that asked the run to stop, or 0 when none came.
+  int Signal() const { return signal_.load(); }
 
  private:
   static void* Wait(void* self) {
@@ -194,9 +191,15 @@ int Find(const Options& options, const InterruptStop& interrupt, quelvar::cli::O
     return Status(ExitCode::kFailure);
   }
   PrintStatus(result, out);
-  const int failed = UnreadableStatus(options, result, out);
-  if (const int interrupted = interrupt.ExitStatus()) return interrupted;
-  return failed;
+  return UnreadableStatus(options, result, out);
+}
+
+// "stopped by SIGINT after 12 of 40 files: " when a signal stopped the run before its end.
+std::string StoppedBy(int signal, std::size_t handled, std::size_t total) {
+  if (signal == 0 || handled == total) return {};
+  const char* name = sigabbrev_np(signal);
+  return "stopped by SIG" + std::string(name != nullptr ? name : "?") + " after " +
+         std::to_string(handled) + " of " + std::to_string(total) + " files: ";
 }
 
 struct Counts {
@@ -251,7 +254,7 @@ std::optional<int> ListToRename(const Options& options, const InterruptStop& int
   }
   auto result = Search(options, interrupt, out);
   PrintStatus(result, out);
-  if (const int interrupted = interrupt.ExitStatus()) return interrupted;
+  if (interrupt.Signal() != 0) return Status(ExitCode::kFailure);  // nothing renamed: it ends so
   if (result.start_error) return UnreadableStatus(options, result, out);
   failed = UnreadableStatus(options, result, out);
   list = std::move(result.paths);
@@ -290,12 +293,26 @@ int Rename(const Options& options, const InterruptStop& interrupt, quelvar::cli:
                               : StoppedAfter(handled));
   }
   // The counts go to standard error also when standard output failed: they say what was done.
-  out.Note(std::to_string(counts.renamed) + (options.dry_run ? " to rename, " : " renamed, ") +
+  out.Note(StoppedBy(interrupt.Signal(), counts.Handled(), list.size()) +
+           std::to_string(counts.renamed) + (options.dry_run ? " to rename, " : " renamed, ") +
            std::to_string(counts.not_found) + " not found, " + std::to_string(counts.refused) +
            " refused");
   if (!written || !out.Flush()) return Status(ExitCode::kFailure);
-  if (const int interrupted = interrupt.ExitStatus()) return interrupted;
   return counts.not_found + counts.refused > 0 ? Status(ExitCode::kFailure) : failed;
+}
+
+// Ends the program by `signal`, as it would have ended had it not stopped to finish the file under
+// way: a shell then sees the signal (a loop around the program stops at Ctrl+C) rather than an
+// ordinary exit. What was written goes out first.
+void EndBySignal(int signal) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
 }
 
 int Run(int argc, char** argv) {
@@ -304,8 +321,10 @@ int Run(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
   const InterruptStop interrupt;
   quelvar::cli::Output out(options.null_separated);
-  return options.command == Command::kFind ? Find(options, interrupt, out)
-                                           : Rename(options, interrupt, out);
+  const int status = options.command == Command::kFind ? Find(options, interrupt, out)
+                                                       : Rename(options, interrupt, out);
+  if (const int signal = interrupt.Signal()) EndBySignal(signal);
+  return status;
 }
 
 }  // namespace

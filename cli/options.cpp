@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quelvar-cli find [-0] [--threads N] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] [--threads N] DIR [MASK]\n"
-    "       quelvar-cli rename [--ext EXT] [--dry-run] [-0] --from FILE\n";
+    "       quelvar-cli rename [--ext EXT [--ext-as-given]] [--dry-run] [-0] [--threads N] DIR "
+    "[MASK]\n"
+    "       quelvar-cli rename [--ext EXT [--ext-as-given]] [--dry-run] [-0] --from FILE\n";
 
 constexpr std::string_view kMore = "Try 'quelvar-cli --help' for more.\n";
 
@@ -24,7 +25,9 @@ constexpr std::string_view kHelp =
     "rename  gives each file so found (or each path listed in FILE, '-' for standard input) the\n"
     "        new extension EXT (default .wav), never replacing an existing file.\n"
     "\n"
-    "  --ext EXT     the new extension, used as given (\"wav\" gives \"songwav\")\n"
+    "  --ext EXT     the new extension, used as given; one without a leading dot is refused,\n"
+    "                since \"wav\" would give \"songwav\"\n"
+    "  --ext-as-given  take an EXT without a leading dot all the same\n"
     "  --dry-run     change nothing; print \"PATH -> NEW PATH\" for each file to rename\n"
     "  --from FILE   rename the paths listed in FILE, one per line (NUL-separated with -0)\n"
     "  -0, --null    paths and reports end in NUL instead of a newline\n"
@@ -38,8 +41,9 @@ constexpr std::string_view kHelp =
     "\"NEW rename failed with error : REASON\" on standard error, then the counts.\n"
     "Exit status: 0 all renamed (or nothing listed); 1 a file was not found or refused, a\n"
     "directory or the list could not be read (each is named on standard error) or the reports\n"
-    "could not be written (the run stops there); 2 usage error; 128+N after signal N: 130 for\n"
-    "Ctrl+C, also SIGTERM, SIGHUP and SIGQUIT (the file under way is finished first).\n";
+    "could not be written (the run stops there); 2 usage error. Ctrl+C, SIGTERM, SIGHUP and\n"
+    "SIGQUIT finish the file under way, print the counts, then end the program by the signal\n"
+    "(a shell reports 128+N: 130 for Ctrl+C).\n";
 
 ExitCode UsageError(std::string_view message) {
   std::cerr << kMessagePrefix << message << '\n' << kUsage << kMore;
@@ -47,7 +51,7 @@ ExitCode UsageError(std::string_view message) {
 }
 
 // A usage error in the new extension, or nothing.
-std::optional<ExitCode> CheckExtension(const std::string& extension) {
+std::optional<ExitCode> CheckExtension(const std::string& extension, bool as_given) {
   if (core::HasPathSeparator(extension)) {
     return UsageError("the new extension must not hold '/': it would move the files elsewhere");
   }
@@ -56,19 +60,26 @@ std::optional<ExitCode> CheckExtension(const std::string& extension) {
   if (extension.find_first_of("\n\r") != std::string::npos) {
     return UsageError("the new extension must not hold a line break: it would split the reports");
   }
+  // The window warns of it as it is typed; a script would rename every file before anyone saw.
+  if (!as_given && !extension.empty() && extension.front() != '.') {
+    return UsageError("song.mp3 would become song" + extension + "; write --ext ." + extension +
+                      ", or add --ext-as-given if that is meant");
+  }
   return std::nullopt;
 }
 
 // A usage error in options that parsed, or nothing.
 std::optional<ExitCode> Check(const Options& options, std::size_t operands) {
   if (options.command == Command::kFind) {
-    if (options.from || options.dry_run || options.extension) {
-      return UsageError("find takes no --ext, --dry-run or --from");
+    if (options.from || options.dry_run || options.extension || options.extension_as_given) {
+      return UsageError("find takes no --ext, --ext-as-given, --dry-run or --from");
     }
     if (operands < 1 || operands > 2) return UsageError("find takes DIR and an optional MASK");
     return std::nullopt;
   }
-  if (const auto error = CheckExtension(options.NewExtension())) return error;
+  if (const auto error = CheckExtension(options.NewExtension(), options.extension_as_given)) {
+    return error;
+  }
   if (options.from && operands != 0) return UsageError("rename --from takes no DIR or MASK");
   if (options.from && options.threads) return UsageError("rename --from takes no --threads");
   if (!options.from && (operands < 1 || operands > 2)) {
@@ -91,6 +102,12 @@ std::optional<ExitCode> TakeOperands(const std::vector<std::string>& words, Opti
   // The walk takes an empty start for no directory at all, as the window's empty field: on a
   // command line it is a variable that was never set, and "0 files" would hide that.
   if (words.size() > 1 && words[1].empty()) return UsageError("DIR must not be empty");
+  // A mask matches names, which hold no delimiter: one that does is most likely a second folder.
+  if (words.size() > 2 && core::HasPathSeparator(words[2])) {
+    return UsageError("MASK '" + words[2] +
+                      "' holds '/', which no file name can: to search a second folder, run the "
+                      "command again for it");
+  }
   if (words.size() > 1) options.directory = words[1];
   if (words.size() > 2) options.mask = words[2];
   return std::nullopt;
@@ -113,8 +130,9 @@ std::optional<unsigned> ThreadCount(std::string_view text) {
 }  // namespace
 
 std::variant<Options, ExitCode> ParseOptions(int argc, char** argv) {
-  enum { kExt = 256, kDryRun, kFrom, kThreads, kVersion };
+  enum { kExt = 256, kDryRun, kFrom, kThreads, kVersion, kExtAsGiven };
   static const option kLongOptions[] = {{"ext", required_argument, nullptr, kExt},
+                                        {"ext-as-given", no_argument, nullptr, kExtAsGiven},
                                         {"dry-run", no_argument, nullptr, kDryRun},
                                         {"from", required_argument, nullptr, kFrom},
                                         {"threads", required_argument, nullptr, kThreads},
@@ -142,6 +160,9 @@ std::variant<Options, ExitCode> ParseOptions(int argc, char** argv) {
         break;
       case kDryRun:
         options.dry_run = true;
+        break;
+      case kExtAsGiven:
+        options.extension_as_given = true;
         break;
       case kFrom:
         options.from = optarg;

@@ -8,12 +8,12 @@
 
 namespace quelvar::cli {
 
-// The exit statuses; a signal other than Ctrl+C's ends the run with 128 + its number too.
+// The exit statuses. A run stopped by a signal (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT) ends by that
+// signal, which a shell reports as 128 + its number.
 enum class ExitCode : int {
-  kSuccess = 0,       // every listed file renamed, or nothing listed
-  kFailure = 1,       // a file not found or refused, a directory or a list unreadable, ...
-  kUsage = 2,         // the command line is off
-  kInterrupted = 130  // Ctrl+C: 128 + SIGINT
+  kSuccess = 0,  // every listed file renamed, or nothing listed
+  kFailure = 1,  // a file not found or refused, a directory or a list unreadable, ...
+  kUsage = 2,    // the command line is off
 };
 
 // Every message of the program's own starts so.
@@ -26,6 +26,7 @@ struct Options {
   std::string directory;  // empty with --from
   std::string mask = "*.mp3";
   std::optional<std::string> extension;  // --ext as given
+  bool extension_as_given = false;       // --ext-as-given: one without a leading dot is meant
   std::optional<std::string> from;       // --from FILE, "-" for standard input
   bool dry_run = false;
   bool null_separated = false;      // -0

@@ -250,6 +250,26 @@ const CliCase kCliCases[] = {
      0,
      "",
      "0 renamed, 0 not found, 0 refused\n"},
+    {"RenameToAnExtensionWithoutItsDotIsRefusedBeforeAnyRename",
+     {"rename", "--ext", "wav", "@"},
+     "",
+     2,
+     "",
+     "quelvar-cli: song.mp3 would become songwav; write --ext .wav, or add --ext-as-given if "
+     "that is meant\n..."},
+    {"AnExtensionWithoutItsDotIsTakenWhenMeant",
+     {"rename", "--dry-run", "--ext", "ogg", "--ext-as-given", "@"},
+     "",
+     0,
+     Joined(Arrows("ogg"), '\n'),
+     "4 files\n4 to rename, 0 not found, 0 refused\n"},
+    {"FindWithTwoFoldersSaysTheSecondIsNoMask",
+     {"find", "@", "@/S1"},
+     "",
+     2,
+     "",
+     "quelvar-cli: MASK '@/S1' holds '/', which no file name can: to search a second folder, run "
+     "the command again for it\n..."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CliOnARealTree, testing::ValuesIn(kCliCases),
@@ -321,7 +341,47 @@ TEST_P(CliInterrupted, FinishesTheFileUnderWayPrintsTheCountsAndExits128PlusTheS
   EXPECT_GT(renamed, 0u);
   EXPECT_LT(renamed, 40u);
   EXPECT_EQ(SplitLines(ReadFile(tmp / "out")).size(), renamed);  // one report per renamed file
-  EXPECT_EQ(ReadFile(tmp / "err"), std::to_string(renamed) + " renamed, 0 not found, 0 refused\n");
+  EXPECT_EQ(ReadFile(tmp / "err"),
+            "stopped by SIG" + std::string(GetParam().name) + " after " + std::to_string(renamed) +
+                " of 40 files: " + std::to_string(renamed) + " renamed, 0 not found, 0 refused\n");
+}
+
+// A shell loop around quelvar-cli stops at Ctrl+C, as it does around find or sleep: the program
+// ends by the signal, so the shell, which got the signal too, does not go on to the next round.
+TEST(Cli, CtrlCEndsAShellLoopAroundIt) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  std::vector<std::string> items;
+  std::string list;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back("f" + std::to_string(i) + ".mp3");
+    list += tmp / ("f" + std::to_string(i) + ".mp3") + "\n";
+  }
+  BuildTree(tmp.path(), items);
+  WriteFile(tmp / "list", list);
+  // The loop's shell and quelvar-cli both get SIGINT, as a terminal's Ctrl+C gives it to the
+  // whole foreground job; strace (between them, to slow each rename) is spared it.
+  const std::string script = R"sh(set -m
+    bash -c 'for round in 1 2; do
+        strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:delay_enter=50000 \
+          -E ASAN_OPTIONS=detect_leaks=0 "$1" rename --from "$2" >/dev/null 2>&1
+        echo "round $round done"
+      done' bash "$1" "$2" >"$3" &
+    loop=$!
+    tries=0
+    until compgen -G "$4/*.wav" >/dev/null; do
+      tries=$((tries + 1)); [ "$tries" -lt 12000 ] || { echo "no file was renamed"; exit 1; }
+      sleep 0.01
+    done
+    read -r tracer _ </proc/$loop/task/$loop/children
+    read -r cli _ </proc/$tracer/task/$tracer/children
+    kill -INT "$loop" "$cli"
+    wait "$loop"
+    echo "loop exit $?")sh";
+  const ProcessResult run = RunProcess(
+      {"bash", "-c", script, "bash", CliCommand({})[0], tmp / "list", tmp / "trail", tmp.path()});
+  EXPECT_EQ(run.out, "loop exit 130\n") << run.err;
+  EXPECT_EQ(ReadFile(tmp / "trail"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CliInterrupted,
