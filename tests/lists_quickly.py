@@ -33,6 +33,10 @@ def list_tests(command):
 
 
 def main(arguments):
+    # LeakSanitizer's scan at exit is no work before main, and on a loaded machine it alone took
+    # the asan build's Qt programs past the limit.
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
     wrapper = []
     if arguments[:1] == ["--wrapper"]:
         wrapper, arguments = arguments[1].split(), arguments[2:]
