@@ -44,6 +44,9 @@ enum class RenameFault {
   kMovedMeanwhile = 1,  // another program moved or removed the file before it could be renamed
   kLostByFileSystem,    // the file system refused the rename and the file is gone
   kReplacedMeanwhile,   // another program saved a new file under the old name during the rename
+  // Foreseen only, by the rename's check:
+  kNameNotHeld,        // the disk cannot hold the new name (FAT's and Windows' rules)
+  kTakenByEarlierRow,  // an earlier file of the same run will take the new name first
 };
 std::error_code MakeErrorCode(RenameFault fault, int system_code);
 // The fault `error` was made for by MakeErrorCode, or nothing for a system error.
@@ -69,6 +72,15 @@ struct RenameResult {
   // Only when a rename through a temporary name could be neither completed nor undone: the name
   // the file has now, in the same directory.
   std::string stranded_as;
+};
+
+// What a rename's check foresees of one rename (RenameDirectory::Foresee).
+struct Foresight {
+  // What the rename would be refused for, where that can be seen beforehand; no error otherwise.
+  std::error_code refusal;
+  // The new name as the directory's file system compares names: folded where it takes names
+  // that differ only in letter case for one, so that two new names are one when their keys are.
+  std::string key;
 };
 
 // The temporary names of a rename in two steps: "quelvar-" and eight random letters and digits,
@@ -126,6 +138,15 @@ class RenameDirectory {
   // name, each step without replacing; if the file can go neither on nor back, the result says
   // which name it has now.
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) const;
+
+  // Tells, changing nothing, what RenameNoReplace(from, to) would be refused for, by the same
+  // rules the file system and the rename apply: a read-only file system (EROFS), a new name
+  // longer than it takes (ENAMETOOLONG), an entry that holds the new name (EEXIST; not the file
+  // itself under another letter case, which a change of case goes through), a directory the user
+  // may not write or search, or a sticky one where the file is another user's (EACCES, EPERM), a
+  // name a FAT or exFAT disk (or Windows) cannot hold (RenameFault::kNameNotHeld). What only the
+  // rename meets (a disk that fills, another program meanwhile) is not foreseen.
+  Foresight Foresee(const std::string& from, const std::string& to) const;
 
  private:
   struct State;

@@ -1,6 +1,10 @@
 #include "core/rename_files.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/file_system.h"
@@ -20,33 +24,50 @@ class RecordWriter {
 
 namespace {
 
-using Attempt = RenameResult (*)(const RenameDirectory& dir, const std::string& from,
-                                 const std::string& to);
-
-// Renames one existing file; returns the refusal, if any.
-RenameResult RenameOne(const RenameDirectory& dir, const std::string& from, const std::string& to) {
-  if (to == from) return {};  // it already carries that name
-  return dir.RenameNoReplace(from, to);
-}
-
-// What a rename of `from` to `to` would be refused for, as far as can be seen first.
-RenameResult ForeseenRefusal(const RenameDirectory& dir, const std::string& from,
-                             const std::string& to) {
-  if (to != from && dir.EntryExists(to)) return {std::make_error_code(std::errc::file_exists)};
-  return {};
-}
-
-// Where the listed files of one run are: their directory, opened once, and the length of its
-// path at the start of each entry.
+// Where the listed files of one run are: their directory, opened once, the length of its path at
+// the start of each entry, and the run's index in the list.
 struct Place {
   const RenameDirectory& dir;
   std::size_t directory_size;
+  std::size_t run;
+};
+
+using Attempt =
+    std::function<RenameResult(const Place& place, const std::string& from, const std::string& to)>;
+
+// Renames one existing file; returns the refusal, if any.
+RenameResult RenameOne(const Place& place, const std::string& from, const std::string& to) {
+  if (to == from) return {};  // it already carries that name
+  return place.dir.RenameNoReplace(from, to);
+}
+
+// What a rename of `from` to `to` would be refused for, as far as can be seen first: what the
+// directory foresees, and a new name that an earlier file of the run takes first (the run renames
+// in list order, so the later file is the one refused).
+class Foreseer {
+ public:
+  RenameResult operator()(const Place& place, const std::string& from, const std::string& to) {
+    if (place.run != run_) {
+      run_ = place.run;
+      taken_.clear();
+    }
+    Foresight foresight = place.dir.Foresee(from, to);
+    if (foresight.refusal) return {foresight.refusal};
+    if (!taken_.insert(std::move(foresight.key)).second) {
+      return {MakeErrorCode(RenameFault::kTakenByEarlierRow, 0)};
+    }
+    return {};
+  }
+
+ private:
+  std::size_t run_ = static_cast<std::size_t>(-1);
+  std::unordered_set<std::string> taken_;  // the keys of the run's new names so far
 };
 
 // The report for the file at `old_path` in `place`: renamed to `new_path` by `attempt`, unless
 // `refusal` is known beforehand (a new extension holding a delimiter).
 RenameReport RenameAt(const Place& place, std::string old_path, std::string new_path,
-                      std::error_code refusal, Attempt attempt) {
+                      std::error_code refusal, const Attempt& attempt) {
   RenameReport report;
   const std::string old_name = old_path.substr(place.directory_size);
   // A directory that could not be opened for another reason than not being there refuses every
@@ -57,8 +78,7 @@ RenameReport RenameAt(const Place& place, std::string old_path, std::string new_
     report.new_path = std::move(new_path);
     report.error = refusal ? refusal : place.dir.error();
     if (!report.error) {
-      RenameResult result =
-          attempt(place.dir, old_name, report.new_path.substr(place.directory_size));
+      RenameResult result = attempt(place, old_name, report.new_path.substr(place.directory_size));
       report.error = result.error;
       if (!result.stranded_as.empty()) {
         report.stranded_path = old_path.substr(0, place.directory_size) + result.stranded_as;
@@ -86,7 +106,7 @@ RunEnd ForEachInItsDirectory(const FileList& list, std::size_t count, bool backw
     if (begin >= end) continue;
     if (meter.StopRequested()) return RunEnd::kStopped;
     const RenameDirectory dir(std::string(list.DirectoryOf(runs[r], begin)), runs[r].id);
-    const Place place{dir, runs[r].directory_size};
+    const Place place{dir, runs[r].directory_size, r};
     for (std::size_t j = 0; j < end - begin; ++j) {
       if (meter.StopRequested()) return RunEnd::kStopped;
       if (handle(place, backwards ? end - 1 - j : begin + j) == AfterReport::kStop) {
@@ -99,7 +119,7 @@ RunEnd ForEachInItsDirectory(const FileList& list, std::size_t count, bool backw
 }
 
 RunEnd ForEachListed(const FileList& list, std::string_view new_extension,
-                     const RenameReporter& report, const Progress& progress, Attempt attempt,
+                     const RenameReporter& report, const Progress& progress, const Attempt& attempt,
                      RenameRecord* record) {
   // A delimiter would move the file into another directory: that is no extension change.
   const std::error_code refusal = HasPathSeparator(new_extension)
@@ -152,7 +172,7 @@ RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report, const Pro
 
 RunEnd PreviewRenames(const FileList& list, std::string_view new_extension,
                       const RenameReporter& report, const Progress& progress) {
-  return ForEachListed(list, new_extension, report, progress, ForeseenRefusal, nullptr);
+  return ForEachListed(list, new_extension, report, progress, Foreseer(), nullptr);
 }
 
 }  // namespace quelvar::core

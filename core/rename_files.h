@@ -83,8 +83,12 @@ RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
 
 // Tells what RenameListedFiles would do, changing nothing: each found file is reported kRenamed
 // with its new path (it would be renamed), or kRefused where the refusal can be seen beforehand
-// (an entry holds the new path: EEXIST; the new extension holds a delimiter: EINVAL). What only
-// the rename itself can tell (no permission, a read-only disk) is not foreseen.
+// by the rules the run meets (RenameDirectory::Foresee: an entry that holds the new path, a
+// folder the user may not write, a read-only disk, a name too long or one the disk cannot hold;
+// the new extension holding a delimiter: EINVAL), and a new path that an earlier file of the
+// same directory takes first (RenameFault::kTakenByEarlierRow; the later one is refused, as the
+// run goes, comparing names as the directory does). What only the rename itself meets (a disk
+// that fills, another program meanwhile) is not foreseen.
 RunEnd PreviewRenames(const FileList& list, std::string_view new_extension,
                       const RenameReporter& report, const Progress& progress = {});
 

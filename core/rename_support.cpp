@@ -34,11 +34,21 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       "quelvar.replaced-meanwhile",
       "another program saved a new file under the old name meanwhile; that file keeps the old "
       "name, and the new name holds the file as it was");
+  static const FaultCategory name_not_held(
+      "quelvar.name-not-held",
+      "this disk cannot hold that name (no \"*/:<>?\\| or control characters, no space or full "
+      "stop at the end)");
+  static const FaultCategory taken_first("quelvar.taken-by-earlier-row",
+                                         "another listed file will take this name first");
   switch (fault) {
     case RenameFault::kMovedMeanwhile:
       return moved;
     case RenameFault::kLostByFileSystem:
       return lost;
+    case RenameFault::kNameNotHeld:
+      return name_not_held;
+    case RenameFault::kTakenByEarlierRow:
+      return taken_first;
     case RenameFault::kReplacedMeanwhile:
       break;
   }
@@ -48,15 +58,16 @@ const FaultCategory& CategoryOf(RenameFault fault) {
 }  // namespace
 
 std::error_code MakeErrorCode(RenameFault fault, int system_code) {
-  // No system error goes with a replaced file: its value only keeps the code from reading as
-  // success.
-  if (fault == RenameFault::kReplacedMeanwhile) return {-1, CategoryOf(fault)};
+  // No system error goes with a replaced file, nor with a refusal only foreseen: the value only
+  // keeps the code from reading as success.
+  if (system_code == 0) return {-1, CategoryOf(fault)};
   return {system_code, CategoryOf(fault)};
 }
 
 std::optional<RenameFault> FaultOf(const std::error_code& error) {
   for (const RenameFault fault : {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
-                                  RenameFault::kReplacedMeanwhile}) {
+                                  RenameFault::kReplacedMeanwhile, RenameFault::kNameNotHeld,
+                                  RenameFault::kTakenByEarlierRow}) {
     if (error.category() == CategoryOf(fault)) return fault;
   }
   return std::nullopt;

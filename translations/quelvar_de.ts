@@ -159,6 +159,14 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>sieht genauso aus wie ein bereits gelesener Ordner, den dieses Dateisystem nicht von ihm unterscheiden kann: nicht erneut gelesen</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>dieser Datenträger kann diesen Namen nicht speichern (keine Zeichen &quot;*/:&lt;&gt;?\| oder Steuerzeichen, kein Leerzeichen oder Punkt am Ende)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>eine andere aufgelistete Datei erhält diesen Namen zuerst</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -159,6 +159,14 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>parece igual que una carpeta ya leída, que este sistema de archivos no puede distinguir de ella: no se vuelve a leer</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>este disco no puede guardar ese nombre (sin &quot;*/:&lt;&gt;?\| ni caracteres de control, sin espacio ni punto al final)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>otro archivo de la lista tomará antes este nombre</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

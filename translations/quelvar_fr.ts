@@ -159,6 +159,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>semble identique à un dossier déjà lu, que ce système de fichiers ne sait pas distinguer de lui : pas relu</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>ce disque ne peut pas contenir ce nom (ni &quot;*/:&lt;&gt;?\| ni caractères de contrôle, ni espace ni point à la fin)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>un autre fichier de la liste prendra ce nom avant lui</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -159,6 +159,14 @@ Premi Annulla per chiudere il programma.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>sembra uguale a una cartella già letta, che questo file system non sa distinguere da essa: non riletta</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>questo disco non può contenere quel nome (niente &quot;*/:&lt;&gt;?\| né caratteri di controllo, niente spazio o punto alla fine)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>un altro file dell&apos;elenco prenderà prima questo nome</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

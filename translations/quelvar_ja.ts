@@ -155,6 +155,14 @@ Press Cancel to end the program.</source>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>既に読み込んだフォルダーと同じに見え、このファイルシステムでは両者を区別できません: 再読み込みしません</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>このディスクにはその名前を保存できません (&quot;*/:&lt;&gt;?\| や制御文字は使えず、末尾に空白やピリオドも使えません)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>一覧の別のファイルが先にこの名前を使います</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

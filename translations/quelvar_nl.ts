@@ -159,6 +159,14 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>lijkt hetzelfde als een map die al is gelezen, en dit bestandssysteem kan ze niet van elkaar onderscheiden: niet opnieuw gelezen</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>deze schijf kan die naam niet bevatten (geen &quot;*/:&lt;&gt;?\| of stuurtekens, geen spatie of punt aan het eind)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>een ander bestand in de lijst krijgt deze naam eerst</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -163,6 +163,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>wygląda tak samo jak już odczytany folder, którego ten system plików nie potrafi od niego odróżnić: nie odczytano ponownie</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>ten dysk nie może przechować takiej nazwy (bez &quot;*/:&lt;&gt;?\| i znaków sterujących, bez spacji ani kropki na końcu)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>inny plik z listy wcześniej otrzyma tę nazwę</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

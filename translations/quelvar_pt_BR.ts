@@ -159,6 +159,14 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>parece igual a uma pasta já lida, que este sistema de arquivos não consegue distinguir dela: não lida novamente</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>este disco não pode guardar esse nome (sem &quot;*/:&lt;&gt;?\| nem caracteres de controle, sem espaço ou ponto no final)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>outro arquivo da lista receberá este nome antes</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -163,6 +163,14 @@ Press Cancel to end the program.</source>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>выглядит так же, как уже прочитанная папка, которую эта файловая система не может от неё отличить: повторно не читается</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>этот диск не может хранить такое имя (без &quot;*/:&lt;&gt;?\| и управляющих символов, без пробела или точки в конце)</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>другой файл из списка получит это имя раньше</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

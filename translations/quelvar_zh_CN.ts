@@ -155,6 +155,14 @@ Press Cancel to end the program.</source>
         <source>looks the same as a folder already read, which this file system cannot tell apart from it: not read again</source>
         <translation>看起来与已读取的文件夹相同，此文件系统无法区分二者：不再读取</translation>
     </message>
+    <message>
+        <source>this disk cannot hold that name (no &quot;*/:&lt;&gt;?\| or control characters, no space or full stop at the end)</source>
+        <translation>此磁盘无法保存该名称（不能含有 &quot;*/:&lt;&gt;?\| 或控制字符，末尾不能是空格或句点）</translation>
+    </message>
+    <message>
+        <source>another listed file will take this name first</source>
+        <translation>列表中的另一个文件将先使用此名称</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

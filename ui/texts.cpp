@@ -23,6 +23,12 @@ QString FaultMeaning(const std::error_code& error) {
       return Reports::tr("the file was moved or removed meanwhile");
     case core::RenameFault::kLostByFileSystem:
       return Reports::tr("the file is gone: the file system lost it while refusing the rename");
+    case core::RenameFault::kNameNotHeld:
+      return Reports::tr(
+          "this disk cannot hold that name (no \"*/:<>?\\| or control characters, no space or "
+          "full stop at the end)");
+    case core::RenameFault::kTakenByEarlierRow:
+      return Reports::tr("another listed file will take this name first");
     case core::RenameFault::kReplacedMeanwhile:
       break;
   }

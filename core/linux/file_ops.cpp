@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -283,6 +284,106 @@ RenameResult ChangeCase(int dir, Lacks& lacks, const std::string& from, const st
   return listed ? std::move(refused) : RenameThroughTemporary(dir, lacks, from, to);
 }
 
+// What the rename's check learns of a directory once, for all its files.
+struct DirectoryFacts {
+  bool read_only = false;
+  std::size_t longest_name = NAME_MAX;
+  bool fat_names = false;
+  bool sticky = false;
+  uid_t owner = 0;
+};
+
+DirectoryFacts FactsOf(int dir) {
+  DirectoryFacts facts;
+  struct statvfs disk {};
+  if (::fstatvfs(dir, &disk) == 0) {
+    facts.read_only = (disk.f_flag & ST_RDONLY) != 0;
+    if (disk.f_namemax > 0) facts.longest_name = disk.f_namemax;
+  }
+  struct stat st {};
+  if (::fstat(dir, &st) == 0) {
+    facts.fat_names = HoldsFatNames(dir, st.st_dev);
+    facts.sticky = (st.st_mode & S_ISVTX) != 0;
+    facts.owner = st.st_uid;
+  }
+  return facts;
+}
+
+// True when FAT and exFAT hold `name`: none of their forbidden characters, no space or full stop
+// at the end (which Windows drops, and FAT's drivers refuse or drop).
+bool IsFatName(const std::string& name) {
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || std::strchr("\"*/:<>?\\|", c) != nullptr) {
+      return false;
+    }
+  }
+  return !name.empty() && name.back() != ' ' && name.back() != '.';
+}
+
+std::string FlippedCase(const std::string& name) {
+  std::string flipped = name;
+  for (char& c : flipped) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return flipped;
+}
+
+// Whether the directory takes names that differ only in letter case for one, seen by looking
+// `sample` (one of its entries) up with its letters' case flipped: found, yet not listed under
+// those exact bytes. Nothing when the sample has no letters to flip.
+std::optional<bool> IgnoresCase(int dir, const std::string& sample) {
+  const std::string flipped = FlippedCase(sample);
+  if (flipped == sample) return std::nullopt;
+  if (!Exists(dir, flipped.c_str())) return false;
+  bool listed = true;
+  if (ListsExactly(dir, flipped, listed)) return std::nullopt;
+  return !listed;
+}
+
+// `name` as the directory compares names: case-folded where it ignores case.
+std::string KeyOf(const std::string& name, bool ignores_case) {
+  if (!ignores_case) return name;
+  std::string key;
+  for (const char32_t c : DecodeForMatching(name)) {
+    const char32_t folded = FoldCase(c);
+    key.append(reinterpret_cast<const char*>(&folded), sizeof folded);
+  }
+  return key;
+}
+
+// May the user take the entry `from` out of a sticky directory? Only its owner, the directory's
+// owner, or root.
+bool MayMoveOutOfSticky(int dir, const DirectoryFacts& facts, const std::string& from) {
+  if (!facts.sticky) return true;
+  const uid_t user = ::geteuid();
+  struct stat st {};
+  return user == 0 || user == facts.owner ||
+         (::fstatat(dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid == user);
+}
+
+// The refusal RenameNoReplace(from, to) would meet, in the order the kernel and the fallbacks
+// check; no error when none can be seen.
+std::error_code ForeseenRefusal(int dir, const DirectoryFacts& facts, const std::string& from,
+                                const std::string& to) {
+  if (facts.read_only) return SystemError(EROFS);
+  if (to.size() > facts.longest_name) return SystemError(ENAMETOOLONG);
+  if (Exists(dir, to.c_str())) {
+    const bool case_goes_through = DiffersOnlyInCase(from, to) && (SameEntry(dir, from, to) || [&] {
+                                     bool listed = true;
+                                     return !ListsExactly(dir, to, listed) && !listed;
+                                   }());
+    if (!case_goes_through) return SystemError(EEXIST);
+  }
+  if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0) return SystemError(errno);
+  if (!MayMoveOutOfSticky(dir, facts, from)) return SystemError(EPERM);
+  if (facts.fat_names && !IsFatName(to)) return MakeErrorCode(RenameFault::kNameNotHeld, 0);
+  return {};
+}
+
 }  // namespace
 
 bool HasPathSeparator(std::string_view text) {
@@ -292,6 +393,8 @@ bool HasPathSeparator(std::string_view text) {
 struct RenameDirectory::State {
   int fd = -1;
   Lacks lacks;
+  std::optional<DirectoryFacts> facts;  // learned by the first Foresee
+  std::optional<bool> ignores_case;
 };
 
 RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& expected)
@@ -335,6 +438,17 @@ bool RenameDirectory::IsExistingFile(const std::string& name) const {
 bool RenameDirectory::EntryExists(const std::string& name) const {
   struct stat st {};
   return state_->fd >= 0 && ::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+Foresight RenameDirectory::Foresee(const std::string& from, const std::string& to) const {
+  State& state = *state_;
+  if (state.fd < 0) return {error_ ? error_ : SystemError(ENOENT), to};
+  if (!state.facts) state.facts = FactsOf(state.fd);
+  if (!state.ignores_case) state.ignores_case = IgnoresCase(state.fd, from);
+  Foresight foresight{{}, KeyOf(to, state.ignores_case.value_or(false))};
+  if (to == from) return foresight;
+  foresight.refusal = ForeseenRefusal(state.fd, *state.facts, from, to);
+  return foresight;
 }
 
 RenameResult RenameDirectory::RenameNoReplace(const std::string& from,

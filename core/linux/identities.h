@@ -1,4 +1,5 @@
-// Which file systems keep the identities of their files and folders.
+// What kind of file system a directory is on, where the rules of the walk and the rename depend
+// on it: whether it keeps its folders' identities, whether it holds only FAT's names.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,12 @@ namespace quelvar::core {
 // which a link leading back to a folder does not share; ntfs-3g hands on NTFS's own numbers.
 // Where it cannot be told, false. One system call, and through FUSE a read of the mount table.
 bool KeepsIdentities(int fd, std::uint64_t device);
+
+// True when the file system of the open `fd` (whose device is `device`) is FAT or exFAT: the
+// kernel's, or a FUSE server's whose disk or image starts with such a boot sector (when it can be
+// read). Such a disk holds no name with any of "*/:<>?\| or a control character, nor one that
+// ends in a space or a full stop.
+bool HoldsFatNames(int fd, std::uint64_t device);
 
 // KeepsIdentities, remembered per device for one walk and shared by its threads, so that they all
 // take a folder's identity the same way. Nothing is remembered for longer: a device number names

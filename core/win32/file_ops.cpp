@@ -2,6 +2,8 @@
 // rename or delete it, for the renames of its files by whole path.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "core/file_system.h"
 #include "core/win32/directory_id.h"
 #include "core/win32/system_error.h"
@@ -97,6 +99,15 @@ RenameResult ChangeCaseThroughTemporary(const std::wstring& from, const std::wst
   return result;
 }
 
+// Whether Windows holds the name: none of "*:<>?| (the delimiters are refused before) nor a
+// control character, and no space or full stop at its end.
+bool IsWindowsName(const std::string& name) {
+  const bool control = std::any_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  return !name.empty() && !control && name.find_first_of("\"*:<>?|") == std::string::npos &&
+         name.back() != ' ' && name.back() != '.';
+}
+
 DWORD AttributesOf(const std::string& path) {
   const auto wide = WidenStrict(path);
   return wide ? ::GetFileAttributesW(ExtendedLengthPath(*wide).c_str()) : INVALID_FILE_ATTRIBUTES;
@@ -112,6 +123,33 @@ bool RenameDirectory::IsExistingFile(const std::string& name) const {
 
 bool RenameDirectory::EntryExists(const std::string& name) const {
   return open() && AttributesOf(state_->path + name) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Windows' file systems take names that differ only in letter case for one, and hold no name with
+// any of "*/:<>?\| or a control character, nor one that ends in a space or a full stop.
+Foresight RenameDirectory::Foresee(const std::string& from, const std::string& to) const {
+  const auto wide_to = WidenStrict(to);
+  std::wstring upper = wide_to.value_or(std::wstring());
+  if (!upper.empty()) {
+    ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, upper.c_str(),
+                    static_cast<int>(upper.size()), upper.data(), static_cast<int>(upper.size()),
+                    nullptr, nullptr, 0);
+  }
+  Foresight foresight{{}, std::string(reinterpret_cast<const char*>(upper.data()),
+                                      upper.size() * sizeof(wchar_t))};
+  if (!open()) {
+    foresight.refusal = win32::SystemError(ERROR_PATH_NOT_FOUND);
+    return foresight;
+  }
+  if (to == from) return foresight;
+  const auto wide_from = WidenStrict(from);
+  const bool case_change = wide_from && wide_to && DiffersOnlyInCase(*wide_from, *wide_to);
+  if (EntryExists(to) && !case_change) {
+    foresight.refusal = win32::SystemError(ERROR_ALREADY_EXISTS);
+  } else if (!IsWindowsName(to)) {
+    foresight.refusal = MakeErrorCode(RenameFault::kNameNotHeld, 0);
+  }
+  return foresight;
 }
 
 RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
