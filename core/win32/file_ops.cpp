@@ -135,8 +135,8 @@ Foresight RenameDirectory::Foresee(const std::string& from, const std::string& t
                     static_cast<int>(upper.size()), upper.data(), static_cast<int>(upper.size()),
                     nullptr, nullptr, 0);
   }
-  Foresight foresight{{}, std::string(reinterpret_cast<const char*>(upper.data()),
-                                      upper.size() * sizeof(wchar_t))};
+  Foresight foresight{
+      {}, std::string(reinterpret_cast<const char*>(upper.data()), upper.size() * sizeof(wchar_t))};
   if (!open()) {
     foresight.refusal = win32::SystemError(ERROR_PATH_NOT_FOUND);
     return foresight;
