@@ -278,17 +278,27 @@ TEST(WalkFaults, FewDescriptorsListEveryFile) {
 
 // However few descriptors are free, the walk never goes above its start: with `up -> ..` and
 // `up2 -> ../..` below it, only the start's own file is listed, or the walk fails with the reason.
-// The limits leave one, two and six descriptors free; "64 inherited" runs with 60 descriptors
-// inherited from the parent and one left under a limit of 64.
+// Each limit leaves that many descriptors free above those the program inherits (a test runner's
+// among them); the last case inherits 60 more and keeps one free under a limit of 64.
 TEST(WalkFaults, FewDescriptorsNeverLeadAboveTheStart) {
   TempDir tmp;
   BuildTree(tmp.path(), {"outside.mp3", "start/sub/in.mp3", "start/up->..", "start/up2->../.."});
   const std::string start = tmp / "start";
   const std::string cli = CliCommand({})[0];
+  // The highest descriptor open while the glob reads /proc: the glob's own, or one above it.
+  const std::string leave_free =
+      "top=0; for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt $top ] && top=$n; done; "
+      "ulimit -n $((top + FREE)); ";
   const std::string inherit = "for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done; ";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers' runtimes open files of their own as the program starts.
+  const std::vector<std::string> setups = {"FREE=6; " + leave_free};
+#else
+  const std::vector<std::string> setups = {"FREE=1; " + leave_free, "FREE=2; " + leave_free,
+                                           "FREE=6; " + leave_free, inherit + "ulimit -n 64; "};
+#endif
   for (const char* threads : {"1", "8"}) {
-    for (const std::string& setup : {std::string("ulimit -n 4; "), std::string("ulimit -n 5; "),
-                                     std::string("ulimit -n 9; "), inherit + "ulimit -n 64; "}) {
+    for (const std::string& setup : setups) {
       const ProcessResult run = RunProcess(
           {"bash", "-c", setup + "exec \"$@\"", "bash", cli, "find", "--threads", threads, start});
       const std::string label = setup + " --threads " + threads + ": " + run.err;
