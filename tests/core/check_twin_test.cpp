@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,14 +85,15 @@ TEST_P(CheckTwin, ForeseesEveryRowAsTheRunGoes) {
     run = RunProcess(command);
   }
   const std::vector<std::string> lines = SplitLines(run.out);
-  std::size_t end_of_check = 0;
-  while (end_of_check < lines.size() && !lines[end_of_check].starts_with("exit ")) ++end_of_check;
-  ASSERT_LT(end_of_check + 1, lines.size()) << run.out;
-  const std::vector<std::string> check(lines.begin(), lines.begin() + end_of_check);
-  const std::vector<std::string> renames(lines.begin() + end_of_check + 1, lines.end() - 1);
+  const auto end_of_check = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("exit ");
+  });
+  ASSERT_TRUE(end_of_check != lines.end() && end_of_check + 1 != lines.end()) << run.out;
+  const std::vector<std::string> check(lines.begin(), end_of_check);
+  const std::vector<std::string> renames(end_of_check + 1, lines.end() - 1);
   EXPECT_EQ(OutcomesOf(renames), c.outcomes) << run.out;
   EXPECT_EQ(OutcomesOf(check), c.outcomes) << run.out;
-  EXPECT_EQ(lines[end_of_check], lines.back()) << "the check's exit status is the run's";
+  EXPECT_EQ(*end_of_check, lines.back()) << "the check's exit status is the run's";
 }
 
 const TwinCase kTwinCases[] = {

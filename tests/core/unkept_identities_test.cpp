@@ -104,6 +104,7 @@ TEST_P(RenumberedFolders, AreStillFoundByPathAndKind) {
   Disk disk(tmp, DiskKindNamed(GetParam()));
   if (!disk.why_not().empty()) GTEST_SKIP() << disk.why_not();
   std::vector<std::string> items;
+  items.reserve(50);
   for (int i = 0; i < 50; ++i) items.push_back("one/sub1/s" + std::to_string(i) + ".mp3");
   BuildTree(disk.dir(), items);
   const core::FindResult found = core::FindFiles(disk.dir(), "*.mp3", {}, 1);
