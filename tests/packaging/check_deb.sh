@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two .debs with CPack, unpacks each into a temporary root (dpkg -x) and checks what it
 # installs and depends on: quelvar (the window) with its desktop entry, icon, AppStream metainfo
-# and man page; quelvar-cli with its man page and no Qt. lintian checks both where it is installed.
+# and man page; quelvar-cli with its man page, its shell completions and no Qt. lintian checks
+# both where it is installed.
 # Usage: check_deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -45,8 +46,11 @@ check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
   /usr/share/icons/hicolor/scalable/apps/quelvar.svg /usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml \
   /usr/share/man/man1/quelvar.1.gz /usr/share/doc/quelvar/copyright \
   /usr/share/doc/quelvar/changelog.gz "${file_manager_entries[@]}"
+# Each shell's completion under the command's own name, where Debian's shell loads it.
 check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
-  /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
+  /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz \
+  /usr/share/bash-completion/completions/quelvar-cli /usr/share/zsh/vendor-completions/_quelvar-cli \
+  /usr/share/fish/vendor_completions.d/quelvar-cli.fish
 
 for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n \
   fonts-liberation; do
