@@ -22,8 +22,8 @@ test=(
   xvfb xauth openbox xdotool x11-utils weston fonts-wqy-microhei
   # formatting, static checks, fuzzing
   clang clang-format clang-tidy libclang-rt-14-dev
-  # the package check
-  dpkg-dev desktop-file-utils file binutils appstream man-db lintian
+  # the package check; the shells whose loaders read quelvar-cli's completions
+  dpkg-dev desktop-file-utils file binutils appstream man-db lintian bash-completion zsh fish
   # the file managers whose entries the package installs, driven for real through the
   # accessibility bus; nautilus-python for GNOME Files' extension; screenshots
   thunar nemo dolphin python3-nautilus python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two .debs with CPack, unpacks each into a temporary root (dpkg -x) and checks what it
 # installs and depends on: quelvar (the window) with its desktop entry, icon, AppStream metainfo
-# and man page; quelvar-cli with its man page and no Qt. lintian checks both where it is installed.
+# and man page; quelvar-cli with its man page, its shell completions and no Qt. lintian checks
+# both where it is installed.
 # Usage: check_deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -45,8 +46,11 @@ check_package quelvar /usr/bin/quelvar /usr/share/applications/quelvar.desktop \
   /usr/share/icons/hicolor/scalable/apps/quelvar.svg /usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml \
   /usr/share/man/man1/quelvar.1.gz /usr/share/doc/quelvar/copyright \
   /usr/share/doc/quelvar/changelog.gz "${file_manager_entries[@]}"
+# Each shell's completion under the command's own name, where Debian's shell loads it.
 check_package quelvar-cli /usr/bin/quelvar-cli /usr/share/man/man1/quelvar-cli.1.gz \
-  /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz
+  /usr/share/doc/quelvar-cli/copyright /usr/share/doc/quelvar-cli/changelog.gz \
+  /usr/share/bash-completion/completions/quelvar-cli /usr/share/zsh/vendor-completions/_quelvar-cli \
+  /usr/share/fish/vendor_completions.d/quelvar-cli.fish
 
 for dependency in libqt6widgets6 libicu72 libc6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n \
   fonts-liberation; do
@@ -101,6 +105,39 @@ PY
   fail "GNOME Files' extension does not compile"
 appstreamcli validate --no-net --pedantic "$work/quelvar/usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml" ||
   fail "invalid AppStream metainfo"
+# What software centres read beyond that: the licence debian/copyright gives, this version's
+# release on its changelog date, a content rating, the desktop entry's keywords in each of its
+# languages, and no address that leads nowhere.
+/usr/bin/python3 - "$work/quelvar" "$(dpkg-deb --field "$work"/out/quelvar_*.deb Version)" \
+  "$(dirname "$0")/../../packaging/changelog" <<'PY' || fail "the AppStream metainfo is not complete"
+import email.utils, re, sys, xml.etree.ElementTree as ET
+root, version, changelog = sys.argv[1:]
+metainfo = ET.parse(f"{root}/usr/share/metainfo/io.github.quelvar.quelvar.metainfo.xml").getroot()
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+copyright_licence = re.search(r"^Files: \*\n(?:.+\n)*?License: (.+)$",
+                              open(f"{root}/usr/share/doc/quelvar/copyright").read(), re.M)[1]
+# An unchosen licence is proprietary in SPDX's words.
+wanted = {"unspecified": "LicenseRef-proprietary"}.get(copyright_licence, copyright_licence)
+assert metainfo.findtext("project_license") == wanted, \
+    f"project_license {metainfo.findtext('project_license')!r}, debian/copyright {copyright_licence!r}"
+release = metainfo.find("releases/release")
+assert release is not None and release.get("version") == version, f"no release {version} first"
+entry = re.search(r"^ -- .+?  (.+)$", open(changelog).read(), re.M)[1]
+date = email.utils.parsedate_to_datetime(entry).date().isoformat()
+assert release.get("date") == date, f"release {version} dated {release.get('date')}, changelog {date}"
+assert metainfo.find("content_rating").get("type") == "oars-1.1", "no OARS content rating"
+desktop = {}
+for match in re.finditer(r"^Keywords(?:\[(\w+)\])?=(.*);$",
+                         open(f"{root}/usr/share/applications/quelvar.desktop").read(), re.M):
+    desktop[(match[1] or "").replace("_", "-")] = match[2].split(";")
+keywords = {}
+for keyword in metainfo.iterfind("keywords/keyword"):
+    keywords.setdefault(keyword.get(lang, ""), []).append(keyword.text)
+assert keywords == desktop, f"keywords {keywords}, desktop entry {desktop}"
+text = ET.tostring(metainfo, encoding="unicode")
+placeholder = re.search(r"[\w.-]*(example\.(com|org|net)|\.invalid|localhost)[\w./-]*", text)
+assert not placeholder, f"a placeholder address: {placeholder[0]}"
+PY
 # The man pages render, with their names and the options they document.
 MANWIDTH=100 man -l "$work/quelvar-cli/usr/share/man/man1/quelvar-cli.1.gz" >"$work/cli.man" 2>&1
 grep -q 'quelvar-cli - change the extension' "$work/cli.man" || fail "quelvar-cli(1) does not render"
