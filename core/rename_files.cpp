@@ -80,6 +80,7 @@ RenameReport RenameAt(const Place& place, std::string old_path, std::string new_
     if (!report.error) {
       RenameResult result = attempt(place, old_name, report.new_path.substr(place.directory_size));
       report.error = result.error;
+      report.note = result.note;
       if (!result.stranded_as.empty()) {
         report.stranded_path = old_path.substr(0, place.directory_size) + result.stranded_as;
       }

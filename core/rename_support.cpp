@@ -38,6 +38,21 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       "quelvar.name-not-held",
       "this disk cannot hold that name (no \"*/:<>?\\| or control characters, no space or full "
       "stop at the end)");
+  static const FaultCategory folder_replaced(
+      "quelvar.folder-replaced-meanwhile",
+      "another program moved or replaced the folder meanwhile, so nothing is done in it");
+  static const FaultCategory folder_replaced_midway(
+      "quelvar.folder-replaced-midway",
+      "another program moved or replaced the folder during this rename, so nothing more is done "
+      "in it; every name the file was given is kept, the new name too");
+  static const FaultCategory moved_away(
+      "quelvar.old-name-moved-away",
+      "another program moved the old name elsewhere meanwhile: the file has the new name and the "
+      "one it was moved to");
+  static const FaultCategory moved_or_removed(
+      "quelvar.old-name-moved-or-removed",
+      "another program moved or removed the old name meanwhile: if it was moved, the file also has "
+      "the name it was moved to");
   static const FaultCategory taken_first("quelvar.taken-by-earlier-row",
                                          "another listed file will take this name first");
   switch (fault) {
@@ -49,6 +64,14 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       return name_not_held;
     case RenameFault::kTakenByEarlierRow:
       return taken_first;
+    case RenameFault::kFolderReplacedMeanwhile:
+      return folder_replaced;
+    case RenameFault::kFolderReplacedMidway:
+      return folder_replaced_midway;
+    case RenameFault::kOldNameMovedAway:
+      return moved_away;
+    case RenameFault::kOldNameMovedOrRemoved:
+      return moved_or_removed;
     case RenameFault::kReplacedMeanwhile:
       break;
   }
@@ -65,9 +88,11 @@ std::error_code MakeErrorCode(RenameFault fault, int system_code) {
 }
 
 std::optional<RenameFault> FaultOf(const std::error_code& error) {
-  for (const RenameFault fault : {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
-                                  RenameFault::kReplacedMeanwhile, RenameFault::kNameNotHeld,
-                                  RenameFault::kTakenByEarlierRow}) {
+  for (const RenameFault fault :
+       {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
+        RenameFault::kReplacedMeanwhile, RenameFault::kNameNotHeld, RenameFault::kTakenByEarlierRow,
+        RenameFault::kFolderReplacedMeanwhile, RenameFault::kFolderReplacedMidway,
+        RenameFault::kOldNameMovedAway, RenameFault::kOldNameMovedOrRemoved}) {
     if (error.category() == CategoryOf(fault)) return fault;
   }
   return std::nullopt;

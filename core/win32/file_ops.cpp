@@ -57,6 +57,8 @@ RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& exp
   state_->path = path;
 }
 
+std::error_code RenameDirectory::error() const { return error_; }
+
 bool RenameDirectory::open() const { return state_->handle != INVALID_HANDLE_VALUE; }
 
 RenameDirectory::~RenameDirectory() {
