@@ -51,6 +51,7 @@ enum class RenameFault {
   // Notes on a rename that was done:
   kOldNameMovedAway,       // another program moved the old name elsewhere after the link
   kOldNameMovedOrRemoved,  // the same, where the file system cannot tell a move from a removal
+  kFinishedCaseChange,     // an earlier run's change of letter case, interrupted, was finished
   // Foreseen only, by the rename's check:
   kNameNotHeld,        // the disk cannot hold the new name (FAT's and Windows' rules)
   kTakenByEarlierRow,  // an earlier file of the same run will take the new name first
@@ -97,6 +98,14 @@ struct Foresight {
 // then ".tmp" (20 bytes, so any name a file system holds can take one), in the file's own
 // directory; a file left under such a name by a crash is still whole.
 std::string TemporaryName();
+
+// The temporary name of a change of letter case to `new_name`: a TemporaryName whose last four
+// letters before ".tmp" tell, from `new_name` compared without letter case, which name it was
+// bound for, so that a later run can finish a change a kill interrupted (see
+// RenameDirectory::FinishCaseChange).
+std::string TemporaryNameFor(const std::string& new_name);
+// Whether `name` is a temporary name that TemporaryNameFor(new_name) could have made.
+bool IsTemporaryNameFor(const std::string& name, const std::string& new_name);
 
 // A directory opened once for the renames of its files, so that they happen in the directory
 // the search read even if its path is changed meanwhile (a directory replaced by a link to
@@ -156,6 +165,14 @@ class RenameDirectory {
   // name, each step without replacing; if the file can go neither on nor back, the result says
   // which name it has now.
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) const;
+
+  // Finishes a change of letter case that a kill interrupted: where `name` is an empty file
+  // (the placeholder the change had just reserved) and the directory holds a temporary name
+  // bound for it (TemporaryNameFor) with the file, that file is renamed over the placeholder,
+  // once the placeholder is seen to be still empty. Returns no error and no note when there is
+  // nothing to finish; the note RenameFault::kFinishedCaseChange when it was finished; the
+  // system's error when it could not be (both names then stay as they were).
+  RenameResult FinishCaseChange(const std::string& name) const;
 
   // Tells, changing nothing, what RenameNoReplace(from, to) would be refused for, by the same
   // rules the file system and the rename apply: a read-only file system (EROFS), a new name

@@ -183,6 +183,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>ein anderes Programm hat den alten Namen inzwischen verschoben oder entfernt: wurde er verschoben, hat die Datei auch den Namen, unter den sie verschoben wurde</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

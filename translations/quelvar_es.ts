@@ -183,6 +183,10 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>otro programa movió o eliminó el nombre antiguo mientras tanto: si se movió, el archivo también tiene el nombre al que se movió</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>una ejecución anterior se detuvo mientras cambiaba las mayúsculas y minúsculas de este nombre, y esta ejecución lo terminó</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

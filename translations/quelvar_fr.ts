@@ -183,6 +183,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>un autre programme a déplacé ou supprimé l’ancien nom entre-temps : s’il a été déplacé, le fichier a aussi le nom vers lequel il a été déplacé</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -183,6 +183,10 @@ Premi Annulla per chiudere il programma.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>un altro programma ha spostato o rimosso il vecchio nome nel frattempo: se è stato spostato, il file ha anche il nome in cui è stato spostato</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>un’esecuzione precedente è stata interrotta mentre cambiava maiuscole e minuscole di questo nome, e questa esecuzione l’ha completata</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

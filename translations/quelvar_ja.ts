@@ -179,6 +179,10 @@ Press Cancel to end the program.</source>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>その間に別のプログラムが古い名前を移動または削除しました：移動された場合、ファイルには移動先の名前もあります</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>以前の実行がこの名前の大文字・小文字を変更している途中で止められたため、今回の実行で完了しました</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

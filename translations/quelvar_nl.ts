@@ -183,6 +183,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>een ander programma heeft de oude naam intussen verplaatst of verwijderd: als hij verplaatst is, heeft het bestand ook de naam waarheen het verplaatst is</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -187,6 +187,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>inny program w międzyczasie przeniósł lub usunął starą nazwę: jeśli ją przeniesiono, plik ma też nazwę, pod którą go przeniesiono</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>wcześniejsze uruchomienie zostało przerwane podczas zmiany wielkości liter tej nazwy, a to uruchomienie ją dokończyło</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

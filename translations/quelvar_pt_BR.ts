@@ -183,6 +183,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>outro programa moveu ou removeu o nome antigo nesse meio-tempo: se foi movido, o arquivo também tem o nome para o qual foi movido</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>uma execução anterior foi interrompida enquanto mudava as maiúsculas e minúsculas deste nome, e esta execução a concluiu</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -187,6 +187,10 @@ Press Cancel to end the program.</source>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>другая программа тем временем переместила или удалила старое имя: если его переместили, у файла есть и имя, под которым его переместили</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>предыдущий запуск был остановлен во время смены регистра букв этого имени, и этот запуск завершил её</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -179,6 +179,10 @@ Press Cancel to end the program.</source>
         <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
         <translation>另一个程序在此期间移动或删除了旧名称：如果是被移动，文件也拥有它被移到的那个名称</translation>
     </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>先前的一次运行在更改此名称的大小写时被中止，本次运行已将其完成</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -40,6 +40,10 @@ QString FaultMeaning(const std::error_code& error) {
       return Reports::tr(
           "another program moved the old name elsewhere meanwhile: the file has the new name and "
           "the one it was moved to");
+    case core::RenameFault::kFinishedCaseChange:
+      return Reports::tr(
+          "an earlier run was stopped while changing the letter case of this name, and this run "
+          "finished it");
     case core::RenameFault::kOldNameMovedOrRemoved:
       return Reports::tr(
           "another program moved or removed the old name meanwhile: if it was moved, the file "

@@ -347,6 +347,33 @@ std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
   return {};
 }
 
+// Sets `found` to the directory's temporary name bound for `name` (TemporaryNameFor) that holds
+// a file with something in it, or to nothing. Fails when the directory cannot be read.
+std::error_code FindTemporaryFor(int dir, const std::string& name, std::string& found) {
+  found.clear();
+  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return SystemError(errno);
+  DIR* stream = ::fdopendir(fd);
+  if (stream == nullptr) {
+    const int code = errno;
+    ::close(fd);
+    return SystemError(code);
+  }
+  std::vector<std::string> candidates;
+  while (const dirent* entry = ::readdir(stream)) {
+    if (IsTemporaryNameFor(entry->d_name, name)) candidates.emplace_back(entry->d_name);
+  }
+  ::closedir(stream);
+  for (const std::string& candidate : candidates) {
+    const std::optional<Identity> file = IdentityOf(dir, candidate.c_str(), kFresh);
+    if (file && !file->directory && file->size > 0) {
+      found = candidate;
+      break;
+    }
+  }
+  return {};
+}
+
 // True when both names lead to one entry: the same file under two spellings.
 bool SameEntry(int dir, const std::string& a, const std::string& b) {
   struct stat sa {};
@@ -362,7 +389,10 @@ bool SameEntry(int dir, const std::string& a, const std::string& b) {
 // is.
 RenameResult RenameThroughTemporary(int dir, Fallbacks& ways, const std::string& from,
                                     const std::string& to) {
-  const std::string temporary = TemporaryName();  // each step refuses a name that is taken
+  // Each step refuses a name that is taken. The name tells which name it is bound for: where the
+  // second step reserves the new name with a placeholder (FAT, exFAT), a kill between that and
+  // the rename over it leaves the placeholder beside the file, which a later run then finishes.
+  const std::string temporary = TemporaryNameFor(to);
   RenameResult first = RenameStep(dir, ways, from.c_str(), temporary.c_str());
   if (first.error) return first;
   RenameResult second = RenameStep(dir, ways, temporary.c_str(), to.c_str());
@@ -546,6 +576,21 @@ bool RenameDirectory::IsExistingFile(const std::string& name) const {
 bool RenameDirectory::EntryExists(const std::string& name) const {
   struct stat st {};
   return state_->fd >= 0 && ::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+RenameResult RenameDirectory::FinishCaseChange(const std::string& name) const {
+  const int dir = state_->fd;
+  if (dir < 0) return {};
+  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kFresh);
+  if (!placeholder || placeholder->size != 0 || placeholder->directory) return {};
+  std::string bound;
+  if (const std::error_code error = FindTemporaryFor(dir, name, bound)) return {error};
+  if (bound.empty()) return {};
+  // The placeholder is looked at again right before the rename over it: a program that wrote
+  // into it meanwhile keeps its file.
+  if (!IsPlaceholder(IdentityOf(dir, name.c_str(), kFresh), *placeholder)) return {};
+  if (::renameat(dir, bound.c_str(), dir, name.c_str()) != 0) return {SystemError(errno)};
+  return {{}, {}, MakeErrorCode(RenameFault::kFinishedCaseChange, 0)};
 }
 
 Foresight RenameDirectory::Foresee(const std::string& from, const std::string& to) const {

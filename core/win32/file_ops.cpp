@@ -154,6 +154,9 @@ Foresight RenameDirectory::Foresee(const std::string& from, const std::string& t
   return foresight;
 }
 
+// Windows renames change letter case in one step: no placeholder is ever left to finish.
+RenameResult RenameDirectory::FinishCaseChange(const std::string& /*name*/) const { return {}; }
+
 RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
                                               const std::string& to) const {
   if (!open()) return {win32::SystemError(ERROR_PATH_NOT_FOUND)};

@@ -59,6 +59,9 @@ TEST(Messages, ARenameDoneWithANoteSaysItBesideTheSpecifiedWords) {
   EXPECT_EQ(renamed(RenameFault::kOldNameMovedOrRemoved),
             "/m/a.wav renamed OK; another program moved or removed the old name meanwhile: if it "
             "was moved, the file also has the name it was moved to");
+  EXPECT_EQ(renamed(RenameFault::kFinishedCaseChange),
+            "/m/a.wav renamed OK; an earlier run was stopped while changing the letter case of "
+            "this name, and this run finished it");
 }
 
 // Refusals that no system error alone describes say what happened and where the file is.

@@ -149,6 +149,12 @@ class TranslationTest : public QObject {
          {},
          {},
          Fault(quelvar::core::RenameFault::kOldNameMovedOrRemoved)},
+        {RenameOutcome::kRenamed,
+         "/m/k.mp3",
+         "/m/k.mp3",
+         {},
+         {},
+         Fault(quelvar::core::RenameFault::kFinishedCaseChange)},
     };
     for (const RenameReport& report : reports) {
       QCOMPARE(quelvar::ui::ReportText(report),
