@@ -187,6 +187,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; der Ordner, in dem die Umbenennung begann, enthält die Datei unter dem neuen Namen und unter einem temporären Namen quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -187,6 +187,10 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>una ejecución anterior se detuvo mientras cambiaba las mayúsculas y minúsculas de este nombre, y esta ejecución lo terminó</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; la carpeta en la que empezó el cambio de nombre contiene el archivo con el nombre nuevo y con un nombre temporal quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

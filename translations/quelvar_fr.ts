@@ -187,6 +187,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; le dossier où le renommage a commencé contient le fichier sous le nouveau nom et sous un nom temporaire quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

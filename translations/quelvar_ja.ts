@@ -183,6 +183,10 @@ Press Cancel to end the program.</source>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>以前の実行がこの名前の大文字・小文字を変更している途中で止められたため、今回の実行で完了しました</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>この名前の変更中に別のプログラムがフォルダーを移動または置き換えたため、その中ではこれ以上何も行いません。名前の変更を始めたフォルダーには、新しい名前と一時的な名前 quelvar-….tmp の両方でファイルがあります</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

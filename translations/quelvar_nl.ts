@@ -187,6 +187,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
