@@ -160,6 +160,7 @@ bool PutBack(int dir, const std::string& aside, const char* name) {
 struct Fallbacks {
   Lacks lacks;
   std::optional<bool> keeps_identities;
+  std::optional<bool> holds_fat_names;
   std::string marker;
   std::error_code lost;  // set once the marker was gone: nothing more is done in the folder
 
@@ -171,13 +172,22 @@ struct Fallbacks {
     return *keeps_identities;
   }
 
+  // Whether renames here may go through a reservation, the only way that leaves an empty
+  // placeholder: on FAT and exFAT, or where links were refused (an sshfs whose server's disk is
+  // one of them).
+  bool ReservesNames(int dir) {
+    if (!holds_fat_names) {
+      struct stat st {};
+      holds_fat_names = ::fstat(dir, &st) == 0 && HoldsFatNames(dir, st.st_dev);
+    }
+    return *holds_fat_names || lacks.hard_links;
+  }
+
   // Makes the marker where the folder's identity is not kept, once; the system's error when it
   // cannot be made.
   std::error_code PlaceMarker(int dir) {
     if (KeepsIdentitiesOf(dir) || !marker.empty()) return {};
-    // FAT and exFAT take no links, so the link fallback never acts there.
-    struct stat st {};
-    if (::fstat(dir, &st) != 0 || HoldsFatNames(dir, st.st_dev)) return {};
+    if (ReservesNames(dir)) return {};  // FAT and exFAT take no links
     std::string name = TemporaryName();
     if (MakePlaceholder(dir, name.c_str()) != 0) return SystemError(errno);
     marker = std::move(name);
@@ -586,8 +596,10 @@ bool RenameDirectory::EntryExists(const std::string& name) const {
 
 RenameResult RenameDirectory::FinishCaseChange(const std::string& name) const {
   const int dir = state_->fd;
-  if (dir < 0) return {};
-  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kFresh);
+  if (dir < 0 || !state_->ways.ReservesNames(dir)) return {};
+  // The existence check has just looked the name up: its size comes from the cache, and only an
+  // empty file is looked at further.
+  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kCached);
   if (!placeholder || placeholder->size != 0 || placeholder->directory) return {};
   std::string bound;
   if (const std::error_code error = FindTemporaryFor(dir, name, bound)) return {error};
