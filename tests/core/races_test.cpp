@@ -21,7 +21,7 @@ namespace {
 
 using Reports = std::vector<std::string>;
 
-enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kSshfs, kSshfsServerSide };
+enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kNtfs3g, kSshfs, kSshfsServerSide };
 
 struct PlaceParam {
   const char* label;
@@ -44,9 +44,11 @@ class Place {
       case PlaceKind::kFat:
       case PlaceKind::kExFat:
       case PlaceKind::kNtfs:
+      case PlaceKind::kNtfs3g:
         disk_ = std::make_unique<Disk>(tmp, DiskKindNamed(kind == PlaceKind::kFat     ? "Fat"
                                                           : kind == PlaceKind::kExFat ? "ExFat"
-                                                                                      : "Ntfs"));
+                                                          : kind == PlaceKind::kNtfs  ? "Ntfs"
+                                                                                      : "Ntfs3g"));
         why_not_ = disk_->why_not();
         dir_ = racer_dir_ = disk_->dir();
         return;
@@ -202,6 +204,7 @@ TEST_P(MovedAwayAfterTheLink, IsReportedBesideTheRename) {
 
 INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
                          testing::Values(MoveCase{"Ntfs", PlaceKind::kNtfs, kMovedAway},
+                                         MoveCase{"Ntfs3g", PlaceKind::kNtfs3g, kMovedAway},
                                          MoveCase{"Sshfs", PlaceKind::kSshfs, kMovedOrRemoved},
                                          MoveCase{"SshfsServerSide", PlaceKind::kSshfsServerSide,
                                                   kMovedOrRemoved}),
@@ -209,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
 
 INSTANTIATE_TEST_SUITE_P(
     WithHardLinks, InPlaceWriteDuringTheLinkFallback,
-    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Sshfs", PlaceKind::kSshfs},
+    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Ntfs3g", PlaceKind::kNtfs3g},
+                    PlaceParam{"Sshfs", PlaceKind::kSshfs},
                     PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
     [](const auto& info) { return std::string(info.param.label); });
 
