@@ -276,8 +276,9 @@ RenameResult LinkThenMoveAside(int dir, Fallbacks& ways, const char* from, const
   const std::optional<Identity> linked = IdentityOf(dir, from, kCached);
   if (!linked) return {Refusal(dir, from, errno)};
   if (linked->directory) return {SystemError(EISDIR)};  // put in place of the file meanwhile
-  if (const std::error_code error = ways.PlaceMarker(dir))
+  if (const std::error_code error = ways.PlaceMarker(dir)) {
     return {Refusal(dir, from, error.value())};
+  }
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
     if (!HasNoHardLinks(code)) return {Refusal(dir, from, code)};
