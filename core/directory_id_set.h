@@ -17,9 +17,6 @@ namespace quelvar::core {
 // walk on two threads spent outside the kernel). Not for use on several threads at once.
 class DirectoryIdSet {
  public:
-  // Consecutive inode numbers, 2 to this power, that take consecutive slots (see SlotOf).
-  static constexpr unsigned kRunBits = 4;
-
   // True when `id` was not in the set before.
   bool Insert(const DirectoryId& id) {
     if (IsEmptySlot(id)) return !std::exchange(holds_empty_key_, true);
@@ -30,6 +27,12 @@ class DirectoryIdSet {
   }
 
   std::size_t size() const { return size_ + (holds_empty_key_ ? 1 : 0); }
+
+  // Which of `shards` sets, each used alone, holds `id` when a set of directories is split: a
+  // run of consecutive inode numbers goes to one shard, whose set keeps them close (see SlotOf).
+  static std::size_t ShardOf(const DirectoryId& id, std::size_t shards) {
+    return static_cast<std::size_t>((id.inode >> kRunBits) ^ id.device) % shards;
+  }
 
   template <typename Visit>
   void ForEach(Visit&& visit) const {
@@ -85,6 +88,8 @@ class DirectoryIdSet {
     slots_ = std::move(larger);
   }
 
+  // Consecutive inode numbers, 2 to this power, that take consecutive slots (see SlotOf).
+  static constexpr unsigned kRunBits = 4;
   static constexpr std::size_t kFirstSlots = 64;  // a power of two, as every size after it
   std::vector<Slot> slots_;
   std::size_t size_ = 0;  // slots in use

@@ -40,7 +40,7 @@
 
 #include "core/directory_id_set.h"
 #include "core/file_system.h"
-#include "core/walk_support.h"
+#include "core/walk_rules.h"
 
 namespace quelvar::core {
 namespace {
@@ -97,19 +97,13 @@ class WaitWatch {
   int blocked_windows_ = 0;  // in a row
 };
 
-bool OutOfDescriptors(const std::error_code& error) {
-  return error.category() == std::system_category() &&
-         (error.value() == EMFILE || error.value() == ENFILE);
-}
-
 // The directories any thread of the walk has read, in shards, so that readers claiming at once
 // seldom wait for one another.
 class Claims {
  public:
   // True when no thread had claimed `id` before.
   bool Claim(const DirectoryId& id) {
-    // A run of consecutive inode numbers goes to one shard, whose set keeps them close.
-    Shard& shard = shards_[((id.inode >> DirectoryIdSet::kRunBits) ^ id.device) % kShards];
+    Shard& shard = shards_[DirectoryIdSet::ShardOf(id, kShards)];
     const std::lock_guard lock(shard.mutex);
     return shard.ids.Insert(id);
   }
@@ -195,11 +189,9 @@ class ParallelWalk {
  public:
   ParallelWalk(FindResult& result, const std::string& mask, const Progress& progress,
                unsigned threads, DirectoryLister::Opening opening)
-      : result_(result),
+      : folders_(result, mask, progress),
         mask_(mask),
         opening_(opening),
-        meter_(progress),
-        reader_(mask, progress.stop),
         automatic_(threads == kAutomaticThreads),
         threads_(automatic_ ? UsableProcessors() : threads),
         stop_(),
@@ -225,7 +217,7 @@ class ParallelWalk {
   void AddReaders(unsigned count);
   void TurnOff();
   void OfferWork();
-  bool Stopping() const { return failed_ || meter_.StopRequested(); }
+  bool Stopping() const { return failed_ || folders_.StopRequested(); }
   void EndReaders();
 
   void Reader();
@@ -239,14 +231,11 @@ class ParallelWalk {
   void PauseWhileFull(const Branch& branch, WaitWatch& watch);
 
   // The walk's own, on its thread.
-  FindResult& result_;
+  FolderWalk folders_;
   const std::string mask_;
   const DirectoryLister::Opening opening_;
-  ProgressMeter meter_;
-  DirectoryReader reader_;
   const bool automatic_;
   const unsigned threads_;
-  bool first_ = true;
   bool started_ = false;
   bool grown_ = false;
   // A directory the walk had read under another path before a reader read it here: the
@@ -294,9 +283,9 @@ void ParallelWalk::EndReaders() {
   readers_.clear();  // joins them before the branches they use go
 }
 
-RunEnd ParallelWalk::TakeBranches(std::string start) {
+RunEnd ParallelWalk::TakeBranches(std::string start_directory) {
+  std::string start = StartOfWalk(std::move(start_directory));
   if (start.empty()) return RunEnd::kCompleted;
-  if (start.back() != PathDelimiter()) start += PathDelimiter();
   Branch* branch = nullptr;
   {
     const std::lock_guard lock(mutex_);
@@ -370,20 +359,7 @@ RunEnd ParallelWalk::TakeRead(ReadDirectory& read) {
     here.stack.push_back(std::move(read.path));
     return WalkHere(here);
   }
-  FileList& list = result_.paths;
-  DirectoryId id;
-  const std::error_code error = reader_.Accept(
-      read.path, read.listing,
-      [&](std::string_view name, EntryKind kind) {
-        if (kind == EntryKind::kUnreachable) NoteUnreachable(result_, read.path, name);
-        if (kind != EntryKind::kFile) return;  // the reader took the subdirectories
-        list.Append(read.path, name, id);
-        if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
-      },
-      id);
-  if (read.listing.id.known && !id.known) dropped_ = read.path;  // read before
-  NoteError(result_, false, read.path, error);
-  meter_.Update(list.size());
+  if (folders_.Take(read.path, read.listing)) dropped_ = read.path;
   return RunEnd::kCompleted;
 }
 
@@ -412,8 +388,7 @@ RunEnd ParallelWalk::WalkHere(Branch& branch) {
     {
       const std::lock_guard lock(branch.mutex);
       branch.busy = false;
-      branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
-                          std::make_move_iterator(subdirectories.rend()));
+      PushInOrder(branch.stack, subdirectories);
     }
     if (end == RunEnd::kStopped) return RunEnd::kStopped;
     if (!subdirectories.empty()) OfferWork();
@@ -421,27 +396,14 @@ RunEnd ParallelWalk::WalkHere(Branch& branch) {
 }
 
 RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>& subdirectories) {
-  FileList& list = result_.paths;
   DirectoryId id;
-  const auto visit = [&](std::string_view name, EntryKind kind) {
-    if (kind == EntryKind::kFile) {
-      list.Append(path, name, id);
-      if (list.size() % kFilesPerUpdate == 0) meter_.Update(list.size());
-    } else if (kind == EntryKind::kUnreachable) {
-      NoteUnreachable(result_, path, name);
-    } else if (name.front() != '.') {
-      AddSubdirectory(subdirectories, path, name);
-    }
-  };
-  std::error_code error = reader_.Read(path, visit, id);
-  if (OutOfDescriptors(error)) {  // nothing was read: the directory did not open
+  const auto turn_off = [this] {
     TurnOff();
-    error = reader_.Read(path, visit, id);
+    return true;
+  };
+  if (folders_.Read(path, subdirectories, id, turn_off) == RunEnd::kStopped) {
+    return RunEnd::kStopped;
   }
-  if (error == std::errc::operation_canceled) return RunEnd::kStopped;
-  NoteError(result_, first_, path, error);
-  meter_.Update(list.size());
-  first_ = false;
   if (id.known) claims_.Claim(id);
   if (!started_ && !subdirectories.empty()) StartReaders();
   if (watch_.Waiting()) waiting_seen_ = true;
@@ -456,7 +418,7 @@ RunEnd ParallelWalk::ReadHere(const std::string& path, std::vector<std::string>&
 // ancestors among them, is claimed, so that no reader goes up a link above the start.
 void ParallelWalk::StartReaders() {
   started_ = true;
-  for (const DirectoryId& id : reader_.DirectoriesRead()) claims_.Claim(id);
+  folders_.reader().ForEachRead([this](const DirectoryId& id) { claims_.Claim(id); });
   readers_.reserve(std::max(kWaitingThreads, threads_));
   AddReaders(threads_ - 1);
 }
@@ -566,7 +528,7 @@ void ParallelWalk::Walk(Branch& branch, WaitWatch& watch) {
 // Reads the directories of `branch` depth first until the walk takes it over, the readers are
 // turned off or stopped, or its stack is empty.
 void ParallelWalk::ReadBranch(Branch& branch, WaitWatch& watch) {
-  DirectoryLister lister(mask_, stop_.get_token(), opening_, &reader_);
+  DirectoryLister lister(mask_, stop_.get_token(), opening_, &folders_.reader().lister());
   std::vector<std::string> subdirectories;
   std::unique_lock lock(branch.mutex);
   while (!branch.leave && !off_ && !branch.stack.empty() && !stop_.stop_requested()) {
@@ -597,8 +559,7 @@ void ParallelWalk::ReadBranch(Branch& branch, WaitWatch& watch) {
     lock.lock();
     branch.busy = false;
     branch.read.push_back(std::move(read));
-    branch.stack.insert(branch.stack.end(), std::make_move_iterator(subdirectories.rbegin()),
-                        std::make_move_iterator(subdirectories.rend()));
+    PushInOrder(branch.stack, subdirectories);
     if (branch.walk_waits) branch.changed.notify_one();
     lock.unlock();
     if (!subdirectories.empty()) OfferWork();
@@ -626,11 +587,7 @@ void ParallelWalk::Examine(ReadDirectory& read, std::vector<std::string>& subdir
     listing.entries.clear();
     return;
   }
-  listing.ForEach([&](std::string_view name, EntryKind kind) {
-    if (kind == EntryKind::kDirectory && name.front() != '.') {
-      AddSubdirectory(subdirectories, read.path, name);
-    }
-  });
+  AddSubdirectories(subdirectories, read.path, listing);
 }
 
 void ParallelWalk::PauseWhileFull(const Branch& branch, WaitWatch& watch) {
