@@ -1,8 +1,25 @@
 #include "core/directory_reader.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace quelvar::core {
+
+bool OutOfDescriptors(const std::error_code& error) {
+  return error.category() == std::system_category() &&
+         (error.value() == EMFILE || error.value() == ENFILE);
+}
+
+// The same on every backend: theirs are the opening and the listing.
+void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
+  DirectoryId id;
+  if (const std::error_code error = Open(path, id)) {
+    listing.Clear();
+    listing.error = error;
+    return;
+  }
+  ListOpen(listing);
+}
 
 DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
     : lister_(mask, std::move(stop)) {}

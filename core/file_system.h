@@ -239,6 +239,10 @@ struct DirectoryListing {
 
 class DirectoryIdSet;
 
+// True when `error` says the process or the system has no descriptor left: a directory that
+// would not open for that opens once descriptors are given back.
+bool OutOfDescriptors(const std::error_code& error);
+
 // Lists directories for a walk, one at a time on the thread that uses it, many listers at once
 // on several threads: the port's whole part of the walk. It tells what a directory holds and
 // what its identity is, and the identities of the start's ancestors; which directories count as

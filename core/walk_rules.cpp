@@ -1,6 +1,5 @@
 #include "core/walk_rules.h"
 
-#include <cerrno>
 #include <iterator>
 
 namespace quelvar::core {
@@ -36,11 +35,6 @@ void AddSubdirectories(std::vector<std::string>& subdirectories, const std::stri
 void PushInOrder(std::vector<std::string>& stack, std::vector<std::string>& subdirectories) {
   stack.insert(stack.end(), std::make_move_iterator(subdirectories.rbegin()),
                std::make_move_iterator(subdirectories.rend()));
-}
-
-bool OutOfDescriptors(const std::error_code& error) {
-  return error.category() == std::system_category() &&
-         (error.value() == EMFILE || error.value() == ENFILE);
 }
 
 FolderWalk::FolderWalk(FindResult& result, std::string_view mask, const Progress& progress)

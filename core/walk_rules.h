@@ -40,9 +40,6 @@ void AddSubdirectories(std::vector<std::string>& subdirectories, const std::stri
 // delivered them. Leaves `subdirectories` holding moved-from strings.
 void PushInOrder(std::vector<std::string>& stack, std::vector<std::string>& subdirectories);
 
-// True when `error` says the process or the system has no descriptor left.
-bool OutOfDescriptors(const std::error_code& error);
-
 // What the walk does with each folder, in its order: lists its matching files, notes the folders
 // it could not read and the links it could not follow, and tells which subdirectories come next.
 class FolderWalk {

@@ -398,16 +398,6 @@ void DirectoryLister::ListOpen(DirectoryListing& listing) {
   s.Done(!listing.error);
 }
 
-void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
-  DirectoryId id;
-  if (const std::error_code error = Open(path, id)) {
-    listing.Clear();
-    listing.error = error;
-    return;
-  }
-  ListOpen(listing);
-}
-
 // From the directory itself while it is open (by "..", "../..", ...), which any depth of the
 // start allows; otherwise from its path.
 std::error_code DirectoryLister::AddAncestors(DirectoryIdSet& ids) {

@@ -154,16 +154,6 @@ void DirectoryLister::ListOpen(DirectoryListing& listing) {
                       [&](const std::string& name, EntryKind kind) { listing.Add(name, kind); });
 }
 
-void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
-  DirectoryId id;
-  if (const std::error_code error = Open(path, id)) {
-    listing.Clear();
-    listing.error = error;
-    return;
-  }
-  ListOpen(listing);
-}
-
 std::error_code DirectoryLister::AddAncestors(DirectoryIdSet& ids) {
   if (!state_->open.empty()) AddAncestorsOf(state_->open, ids);
   return {};
