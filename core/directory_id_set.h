@@ -13,8 +13,8 @@ namespace quelvar::core {
 // A walk adds one identity per directory and looks each one up once, so the set is one flat
 // table with open addressing, at most half full: an insert costs one probe of memory, mostly,
 // where a node-based set costs an allocation and a walk along a chain of nodes spread over the
-// heap (on a warm tree of 100,000 directories, the node-based sets took a sixth of the time the
-// walk on two threads spent outside the kernel). Not for use on several threads at once.
+// heap (what that cost the walk is in bench/README.md, "The walk on several threads"). Not for
+// use on several threads at once.
 class DirectoryIdSet {
  public:
   // True when `id` was not in the set before.
@@ -58,8 +58,7 @@ class DirectoryIdSet {
   // The inodes of directories read one after the other (siblings, a directory and its children)
   // are often close: sixteen consecutive inode numbers take consecutive slots, so the walk finds
   // the next directory's slot on a cache line it has just looked at. Mixing the other bits spreads
-  // those runs over the table. (Measured on a warm tree of 100,000 directories, the set's misses
-  // then cost a third less.)
+  // those runs over the table (what that saves is in bench/README.md).
   static std::size_t SlotOf(const DirectoryId& id, std::size_t slot_count) {
     std::uint64_t hash = (id.inode >> kRunBits) ^ (id.device * 0x9E3779B97F4A7C15ULL);
     hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ULL;
