@@ -44,6 +44,14 @@ enum class RenameFault {
   kMovedMeanwhile = 1,  // another program moved or removed the file before it could be renamed
   kLostByFileSystem,    // the file system refused the rename and the file is gone
   kReplacedMeanwhile,   // another program saved a new file under the old name during the rename
+  // Where folders keep no identities (sshfs): the folder at the path is no longer the one the run
+  // opened, found before a file's rename began (nothing done) or during it (its names kept).
+  kFolderReplacedMeanwhile,
+  kFolderReplacedMidway,
+  // Notes on a rename that was done:
+  kOldNameMovedAway,       // another program moved the old name elsewhere after the link
+  kOldNameMovedOrRemoved,  // the same, where the file system cannot tell a move from a removal
+  kFinishedCaseChange,     // an earlier run's change of letter case, interrupted, was finished
   // Foreseen only, by the rename's check:
   kNameNotHeld,        // the disk cannot hold the new name (FAT's and Windows' rules)
   kTakenByEarlierRow,  // an earlier file of the same run will take the new name first
@@ -65,10 +73,13 @@ std::optional<WalkFault> WalkFaultOf(const std::error_code& error);
 struct RenameResult {
   RenameResult() = default;
   // NOLINTNEXTLINE(google-explicit-constructor): a plain error is the usual result
-  RenameResult(std::error_code e, std::string stranded = {})
-      : error(e), stranded_as(std::move(stranded)) {}
+  RenameResult(std::error_code e, std::string stranded = {}, std::error_code n = {})
+      : error(e), note(n), stranded_as(std::move(stranded)) {}
 
   std::error_code error;  // no error when the file now has the new name
+  // For a rename done: what another program did meanwhile that the report must add
+  // (RenameFault::kOldNameMovedAway, kOldNameMovedOrRemoved); no error otherwise.
+  std::error_code note;
   // Only when a rename through a temporary name could be neither completed nor undone: the name
   // the file has now, in the same directory.
   std::string stranded_as;
@@ -88,6 +99,14 @@ struct Foresight {
 // directory; a file left under such a name by a crash is still whole.
 std::string TemporaryName();
 
+// The temporary name of a change of letter case to `new_name`: a TemporaryName whose last four
+// letters before ".tmp" tell, from `new_name` compared without letter case, which name it was
+// bound for, so that a later run can finish a change a kill interrupted (see
+// RenameDirectory::FinishCaseChange).
+std::string TemporaryNameFor(const std::string& new_name);
+// Whether `name` is a temporary name that TemporaryNameFor(new_name) could have made.
+bool IsTemporaryNameFor(const std::string& name, const std::string& new_name);
+
 // A directory opened once for the renames of its files, so that they happen in the directory
 // the search read even if its path is changed meanwhile (a directory replaced by a link to
 // another, say). Names passed to it hold no delimiter.
@@ -106,7 +125,9 @@ class RenameDirectory {
   // there could not be opened (no descriptors left, an I/O error), or no error. Either way the
   // other calls then find nothing and rename nothing.
   bool open() const;
-  std::error_code error() const { return error_; }
+  // Also, once a rename found the folder replaced meanwhile
+  // (RenameFault::kFolderReplacedMeanwhile): nothing more is done in it.
+  std::error_code error() const;
 
   // The identity of the directory opened (not known where the backend does not record it).
   const DirectoryId& id() const { return id_; }
@@ -128,7 +149,13 @@ class RenameDirectory {
   // - with hard links (NTFS, sshfs): link `to`, move `from` aside to a temporary name of ours,
   //   and remove that only when it is still the file that was linked; a file that another
   //   program saved under `from` meanwhile goes back there and the rename is reported as
-  //   replaced meanwhile (kReplacedMeanwhile);
+  //   replaced meanwhile (kReplacedMeanwhile); a write into the file itself (the same inode,
+  //   where the file system keeps inodes) leaves it ours, and a move of the old name elsewhere
+  //   after the link is a rename done with a note (kOldNameMovedAway). Where the file system
+  //   keeps no identities of its folders (sshfs, whose server can swap the folder under its
+  //   path), a name only this run made in the folder is looked for after each step that links
+  //   or moves; once it is gone nothing more is done in the folder, every name is kept and the
+  //   refusal says so (kFolderReplacedMidway; later files: kFolderReplacedMeanwhile);
   // - without (FAT, exFAT through FUSE): reserve `to` with an exclusive create and rename over
   //   that placeholder once it is checked to be still ours (see ReserveThenRename for the one
   //   narrow case left).
@@ -138,6 +165,14 @@ class RenameDirectory {
   // name, each step without replacing; if the file can go neither on nor back, the result says
   // which name it has now.
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) const;
+
+  // Finishes a change of letter case that a kill interrupted: where `name` is an empty file
+  // (the placeholder the change had just reserved) and the directory holds a temporary name
+  // bound for it (TemporaryNameFor) with the file, that file is renamed over the placeholder,
+  // once the placeholder is seen to be still empty. Returns no error and no note when there is
+  // nothing to finish; the note RenameFault::kFinishedCaseChange when it was finished; the
+  // system's error when it could not be (both names then stay as they were).
+  RenameResult FinishCaseChange(const std::string& name) const;
 
   // Tells, changing nothing, what RenameNoReplace(from, to) would be refused for, by the same
   // rules the file system and the rename apply: a read-only file system (EROFS), a new name

@@ -32,6 +32,9 @@ struct RenameReport {
   // For kRefused, only when the file is under neither path: where it is now (a temporary name of
   // a rename in two steps that could go neither on nor back).
   std::string stranded_path;
+  // For kRenamed, what another program did meanwhile that the report adds (the old name moved
+  // elsewhere, so that both names hold the file); no error otherwise.
+  std::error_code note;
 };
 
 // What the reporter wants after a report: go on with the next file, or end the run there.

@@ -167,6 +167,26 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>another listed file will take this name first</source>
         <translation>un autre fichier de la liste prendra ce nom avant lui</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier entre-temps, donc rien n’y est fait</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; chaque nom donné au fichier est conservé, le nouveau aussi</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>un autre programme a déplacé l’ancien nom ailleurs entre-temps : le fichier a le nouveau nom et celui vers lequel il a été déplacé</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>un autre programme a déplacé ou supprimé l’ancien nom entre-temps : s’il a été déplacé, le fichier a aussi le nom vers lequel il a été déplacé</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -167,6 +167,26 @@ Premi Annulla per chiudere il programma.</translation>
         <source>another listed file will take this name first</source>
         <translation>un altro file dell&apos;elenco prenderà prima questo nome</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>un altro programma ha spostato o sostituito la cartella nel frattempo, quindi non vi si fa nulla</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; ogni nome dato al file viene mantenuto, anche quello nuovo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>un altro programma ha spostato altrove il vecchio nome nel frattempo: il file ha il nuovo nome e quello in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>un altro programma ha spostato o rimosso il vecchio nome nel frattempo: se è stato spostato, il file ha anche il nome in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>un’esecuzione precedente è stata interrotta mentre cambiava maiuscole e minuscole di questo nome, e questa esecuzione l’ha completata</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -171,6 +171,26 @@ Press Cancel to end the program.</source>
         <source>another listed file will take this name first</source>
         <translation>другой файл из списка получит это имя раньше</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>другая программа тем временем переместила или заменила папку, поэтому в ней ничего не делается</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; все имена, данные файлу, сохранены, и новое тоже</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>другая программа тем временем переместила старое имя в другое место: у файла есть новое имя и то, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>другая программа тем временем переместила или удалила старое имя: если его переместили, у файла есть и имя, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>предыдущий запуск был остановлен во время смены регистра букв этого имени, и этот запуск завершил её</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

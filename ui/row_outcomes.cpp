@@ -14,7 +14,9 @@ void OutcomeCollector::Add(const core::RenameReport& report, std::string text) {
   Reported reported{RowOutcome::kNone, {}};
   switch (report.outcome) {
     case core::RenameOutcome::kRenamed:
-      reported.outcome = undo_ ? RowOutcome::kRenamedBack : RowOutcome::kRenamed;
+      // A rename done with a note (the old name moved elsewhere meanwhile) keeps it on its row.
+      reported = {undo_ ? RowOutcome::kRenamedBack : RowOutcome::kRenamed,
+                  report.note ? std::move(text) : std::string()};
       ++counts_.renamed;
       break;
     case core::RenameOutcome::kNotFound:

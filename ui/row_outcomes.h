@@ -57,7 +57,7 @@ class OutcomeCollector {
  private:
   struct Reported {
     RowOutcome outcome;
-    std::string text;  // only for failures
+    std::string text;  // for failures, and renames done with a note
   };
   OutcomeCollector(bool undo, std::string extension)
       : undo_(undo), extension_(std::move(extension)) {}

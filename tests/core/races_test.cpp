@@ -143,6 +143,130 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A tag editor writes into the file in place (the same file, larger and newer) right after the
+// new name was linked: it is still the listed file, so the old name goes as planned and the
+// rename is done, the write kept.
+class InPlaceWriteDuringTheLinkFallback : public RaceOnPlace {};
+
+TEST_P(InPlaceWriteDuringTheLinkFallback, IsStillTheFileAndTheRenameIsDone) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      tmp_, d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      R"(printf ' tagged' >>"$1/song.mp3")", place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Renamed(d + "/song.wav"), Counts(1, 0, 0), "exit 0"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"song.wav", "file:old tagged"}}));
+}
+
+// Another program moves the old name elsewhere right after the new name was linked: both names
+// hold the file, and the report says so beside "renamed OK". Where the file system tells no link
+// counts (sshfs), a move cannot be told from a removal, and the note says that.
+struct MoveCase {
+  const char* label;
+  PlaceKind kind;
+  const char* note;
+};
+
+void PrintTo(const MoveCase& move, std::ostream* os) { *os << move.label; }
+
+class MovedAwayAfterTheLink : public testing::TestWithParam<MoveCase> {
+ protected:
+  void SetUp() override {
+    if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    if (!place_.why_not().empty()) GTEST_SKIP() << place_.why_not();
+  }
+
+  TempDir tmp_;
+  Place place_{tmp_, GetParam().kind};
+};
+
+constexpr const char* kMovedAway =
+    "another program moved the old name elsewhere meanwhile: the file has the new name and the "
+    "one it was moved to";
+constexpr const char* kMovedOrRemoved =
+    "another program moved or removed the old name meanwhile: if it was moved, the file also has "
+    "the name it was moved to";
+
+TEST_P(MovedAwayAfterTheLink, IsReportedBesideTheRename) {
+  const std::string& d = place_.dir();
+  BuildTree(d, {"archive/"});
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      tmp_, d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      R"(mv "$1/song.mp3" "$1/archive/song.mp3")", place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Renamed(d + "/song.wav") + "; " + GetParam().note, Counts(1, 0, 0),
+                              "exit 0"}));
+  EXPECT_EQ(place_.ExactTree(),
+            (Tree{{"archive", "dir"}, {"archive/song.mp3", "file:old"}, {"song.wav", "file:old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
+                         testing::Values(MoveCase{"Ntfs", PlaceKind::kNtfs, kMovedAway},
+                                         MoveCase{"Sshfs", PlaceKind::kSshfs, kMovedOrRemoved},
+                                         MoveCase{"SshfsServerSide", PlaceKind::kSshfsServerSide,
+                                                  kMovedOrRemoved}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    WithHardLinks, InPlaceWriteDuringTheLinkFallback,
+    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Sshfs", PlaceKind::kSshfs},
+                    PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The server swaps another folder in under the path of the folder being renamed in (music/a
+// moved away, a copy made with cp -a moved to music/a) while the new name is linked: the run's
+// own name in the folder is gone, so nothing more is done at that path, both names of the file
+// stay in its own folder, and the copy is untouched.
+TEST(FolderSwappedOnTheServer, NothingIsDoneInTheFolderSwappedIn) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  BuildTree(tmp.path(), {"served/music/a/", "served/other/"});
+  SshfsShare share(tmp, tmp / "served");
+  if (!share.why_not().empty()) GTEST_SKIP() << share.why_not();
+  for (const char* name : {"song.mp3", "two.mp3"}) {
+    WriteOldFile(tmp / "served/music/a" + "/" + name, "old");
+    ASSERT_EQ(RunProcess({"cp", "-a", tmp / "served/music/a" + "/" + name, tmp / "served/other"})
+                  .exit_code,
+              0);
+  }
+  const std::string a = share.dir() + "/music/a";
+  const std::string script = R"sh(d=$1; log=$2; shift 2
+    timeout 30 sh -c 'i=0; while ! grep -q DELAYED "$1" && [ $i -lt 2000 ]; do
+      sleep 0.01; i=$((i + 1)); done; mv "$2/music/a" "$2/away" && mv "$2/other" "$2/music/a"' \
+      sh "$log" "$d" & racer=$!
+    "$@"
+    echo "exit $?"
+    wait $racer)sh";
+  const std::string log = tmp / "strace.log";
+  WriteFile(log, "");
+  std::vector<std::string> command = {"sh", "-c", script, "sh", tmp / "served", log};
+  for (const std::string& part :
+       Strace({"-f", "-o", log, "-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+              RenameFromInput(".wav"))) {
+    command.push_back(part);
+  }
+  const Reports reports =
+      SplitLines(RunProcess(command, Lines({a + "/song.mp3", a + "/two.mp3"})).out);
+  EXPECT_EQ(reports,
+            (Reports{Refused(a + "/song.wav",
+                             "another program moved or replaced the folder during this rename, so "
+                             "nothing more is done in it; every name the file was given is kept, "
+                             "the new name too"),
+                     Refused(a + "/two.wav",
+                             "another program moved or replaced the folder meanwhile, so nothing "
+                             "is done in it"),
+                     Counts(0, 0, 2), "exit 1"}));
+  Tree away = ReadTree(tmp / "served/away");
+  // The run's own empty name stays in its folder, which left the path it was opened at.
+  std::erase_if(away, [](const auto& entry) {
+    return entry.first.starts_with("quelvar-") && entry.second == "file:";
+  });
+  EXPECT_EQ(away,
+            (Tree{{"song.mp3", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}));
+  EXPECT_EQ(ReadTree(tmp / "served/music/a"),
+            (Tree{{"song.mp3", "file:old"}, {"two.mp3", "file:old"}}));
+}
+
 // Another program renames its own file onto the name just reserved for the rename: its file
 // stays, the listed file keeps its name, and the refusal says the name is taken.
 class RenameOntoTheReservedName : public RaceOnPlace {};
