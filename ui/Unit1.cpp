@@ -73,9 +73,10 @@ struct TForm1::RenameRun {
   core::RenameRecord record;
   bool is_undo = false;
   std::string new_extension;  // Rename's; for Undo, that of the run it takes back
+  std::uint64_t list = 0;     // the list the run's entries are rows of
   std::size_t total = 0;
   std::size_t reported = 0;  // files reported so far
-  OutcomeCollector outcomes = OutcomeCollector::ForRename({});
+  OutcomeCollector outcomes = OutcomeCollector::ForRename(0, {});
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
 };
@@ -418,7 +419,8 @@ void TForm1::RenameListedFiles() {
   // read of the field gives.
   auto rename = std::make_shared<RenameRun>();
   rename->new_extension = ToBytes(EditNewExt->text());
-  rename->outcomes = OutcomeCollector::ForRename(rename->new_extension);
+  rename->list = paths_->ListIdentity();
+  rename->outcomes = OutcomeCollector::ForRename(list.size(), rename->new_extension);
   StartRenameRun(Button2, rename, list.size(),
                  [this, &list](RenameRun& run, const core::Progress& progress) {
                    core::RenameListedFiles(
@@ -431,13 +433,16 @@ void TForm1::RenameListedFiles() {
 }
 
 void TForm1::MenuItemUndoClick() {
-  if (command_.IsRunning() || undo_record_.empty()) return;
+  if (command_.IsRunning() || undo_.record.empty()) return;
   auto run = std::make_shared<RenameRun>();
   run->is_undo = true;
-  run->new_extension = undo_extension_;
-  run->outcomes = OutcomeCollector::ForUndo(undo_extension_);
-  run->record = std::move(undo_record_);
-  undo_record_ = core::RenameRecord();
+  run->new_extension = undo_.new_extension;
+  run->list = undo_.list;
+  // Rows of another list than the current one get no mark, however many there are.
+  const std::size_t rows = undo_.list == paths_->ListIdentity() ? paths_->Paths().size() : 0;
+  run->outcomes = OutcomeCollector::ForUndo(rows, undo_.new_extension);
+  run->record = std::move(undo_.record);
+  undo_.record = core::RenameRecord();
   const std::size_t total = run->record.size();
   StartRenameRun(MenuItemUndo, run, total, [this](RenameRun& run, const core::Progress& progress) {
     core::UndoRenames(
@@ -464,8 +469,8 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
 }
 
 void TForm1::UpdateUndo() {
-  if (!undo_record_.empty()) MenuItemUndo->setVisible(true);
-  MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_record_.empty());
+  if (!undo_.record.empty()) MenuItemUndo->setVisible(true);
+  MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_.record.empty());
 }
 
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
@@ -500,10 +505,11 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   // A Rename run that renamed nothing (every file gone or refused, or stopped at once) leaves
   // the last run that did rename something undoable.
   if (run.is_undo || !run.record.empty()) {
-    undo_record_ = std::move(run.record);
-    undo_extension_ = run.new_extension;
+    undo_ = {std::move(run.record), run.new_extension, run.list};
   }
-  paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
+  if (run.list == paths_->ListIdentity()) {
+    paths_->SetOutcomes(run.outcomes.TakeOutcomes(paths_->Outcomes()));
+  }
   paths_->CheckAgain();
   run_summary_->setText(RunSummaryText(run.outcomes.counts(), run.total));
   run_summary_->setToolTip(PlainToolTip(run_summary_->text()));

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,8 +130,14 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
   bool placed_in_frame_ = false;
-  core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
-  std::string undo_extension_;      // the extension that run gave its files
+  // What the last Rename run renamed and Undo has not undone, the extension it gave its files
+  // and the list it worked on.
+  struct UndoRecord {
+    core::RenameRecord record;
+    std::string new_extension;
+    std::uint64_t list = 0;
+  };
+  UndoRecord undo_;
   BackgroundCommand command_;
 };
 

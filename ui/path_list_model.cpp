@@ -53,6 +53,7 @@ PathListModel::PathListModel(QObject* parent)
 void PathListModel::ReplaceAll(core::FileList paths) {
   beginResetModel();
   paths_ = std::make_shared<const core::FileList>(std::move(paths));
+  ++list_identity_;
   outcomes_ = RowOutcomes();
   endResetModel();
   if (new_names_shown_) StartCheck();

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class PathListModel : public QAbstractListModel {
 
   // Every entry, as the last search listed it.
   const core::FileList& Paths() const { return *paths_; }
+  // Which list the model holds: a new number for every ReplaceAll, so that a run's outcomes
+  // mark only the list the run worked on.
+  std::uint64_t ListIdentity() const { return list_identity_; }
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view PathAt(int row) const { return (*paths_)[static_cast<std::size_t>(row)]; }
@@ -90,6 +94,7 @@ class PathListModel : public QAbstractListModel {
   RowOutcomes outcomes_;
   mutable std::array<QIcon, 5> icons_;           // by RowOutcome, made when first shown
   std::shared_ptr<const core::FileList> paths_;  // shared with the check under way
+  std::uint64_t list_identity_ = 0;
   bool new_names_shown_ = false;
   std::string new_extension_;
   NewNamesCheck* check_;
