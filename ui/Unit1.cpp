@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +34,7 @@
 #include "ui/plain_text.h"
 #include "ui/report_dialogs.h"
 #include "ui/row_outcomes.h"
+#include "ui/run_undo_key.h"
 #include "ui/status_label.h"
 #include "ui/texts.h"
 #include "ui/window_keys.h"
@@ -160,6 +162,7 @@ void TForm1::SetUpKeyboard() {
                  .rename = Button2},
                 [this] { return !command_.IsRunning(); });
   UnderlineWhileAltHeld(this, {{Label1, 'S'}, {Label2, 'M'}, {Label6, 'N'}, {Button2, 'R'}});
+  PassUndoKeyWhenNothingTyped({DirectoryEdit1, EditFileMask, EditNewExt});
 }
 
 TForm1::~TForm1() = default;
@@ -328,11 +331,9 @@ void TForm1::ShowRunning(Running running, std::size_t total) {
                        : QCoreApplication::translate("TForm1", "Find files"));
   Button2->setText(running == Running::kRename ? tr("Stop")
                                                : QCoreApplication::translate("TForm1", "Rename"));
-  Button1->setEnabled(running != Running::kRename);
-  Button2->setEnabled(running != Running::kFindFiles);
-  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
-    field->setReadOnly(!idle);
-  }
+  EnableButtonsKeepingFocus(running);
+  // The fields stay as they are and take typing for the next run: the run took its inputs when
+  // it started. The folder browser would be a dialog beside the run's own; it waits.
   DirectoryEdit1->BrowseButton()->setEnabled(idle);
   UpdateUndo();
   stop_shortcut_->setEnabled(!idle);
@@ -341,6 +342,22 @@ void TForm1::ShowRunning(Running running, std::size_t total) {
   progress_bar_->setValue(0);
   progress_bar_->setTextVisible(running == Running::kRename);
   progress_bar_->setVisible(!idle);
+}
+
+void TForm1::EnableButtonsKeepingFocus(Running running) {
+  // Disabling the focused button moves the focus on to the next control; when the command ends
+  // and the focus is still where that put it, it goes back.
+  QWidget* const focused = QApplication::focusWidget();
+  Button1->setEnabled(running != Running::kRename);
+  Button2->setEnabled(running != Running::kFindFiles);
+  if (running == Running::kNothing) {
+    if (focus_before_run_ && focused == focus_moved_to_) focus_before_run_->setFocus();
+    focus_before_run_ = nullptr;
+    focus_moved_to_ = nullptr;
+  } else if (QApplication::focusWidget() != focused) {
+    focus_before_run_ = focused;
+    focus_moved_to_ = QApplication::focusWidget();
+  }
 }
 
 void TForm1::EndCommand() {
@@ -458,6 +475,11 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
                             std::size_t total,
                             std::function<void(RenameRun&, const core::Progress&)> work) {
   run->total = total;
+  // What was typed before the run is behind it now: Ctrl+Z in a field takes the run back until
+  // the user types again.
+  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
+    ForgetTyping(field);
+  }
   ShowRunning(Running::kRename, total);
   run_summary_->hide();
   paths_->StopCheck();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -102,6 +103,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 
   enum class Running { kNothing, kFindFiles, kRename };
   void ShowRunning(Running running, std::size_t total = 0);
+  void EnableButtonsKeepingFocus(Running running);
   void EndCommand();
 
   void FitMenuBarToFont();
@@ -129,6 +131,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   bool status_pending_ = false;  // an update of the label is queued
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
+  QPointer<QWidget> focus_before_run_;  // a button the run disabled while it had the focus
+  QPointer<QWidget> focus_moved_to_;    // where the focus went then
   bool placed_in_frame_ = false;
   // What the last Rename run renamed and Undo has not undone, the extension it gave its files
   // and the list it worked on.

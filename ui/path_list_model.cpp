@@ -62,7 +62,7 @@ void PathListModel::ReplaceAll(core::FileList paths) {
 void PathListModel::ShowNewNames(bool shown) {
   if (shown == new_names_shown_) return;
   new_names_shown_ = shown;
-  if (shown) {
+  if (shown && !check_stopped_) {
     StartCheck();
   } else {
     check_->Cancel();
@@ -74,12 +74,13 @@ void PathListModel::ShowNewNames(bool shown) {
 void PathListModel::SetNewExtension(std::string new_extension) {
   if (new_extension == new_extension_) return;
   new_extension_ = std::move(new_extension);
-  if (!new_names_shown_) return;
+  if (!new_names_shown_ || check_stopped_) return;
   StartCheck();
   AllRowsChanged();
 }
 
 void PathListModel::StopCheck() {
+  check_stopped_ = true;
   if (!new_names_shown_) return;
   check_->Cancel();
   would_be_refused_ = 0;
@@ -88,6 +89,7 @@ void PathListModel::StopCheck() {
 }
 
 void PathListModel::CheckAgain() {
+  check_stopped_ = false;
   if (!new_names_shown_) return;
   StartCheck();
   AllRowsChanged();

@@ -59,7 +59,8 @@ class PathListModel : public QAbstractListModel {
   // The extension the new names get; a change starts the check again.
   void SetNewExtension(std::string new_extension);
   // While a command renames files, the check would tell what is about to change: it stops, and
-  // starts again from the first row when the command has ended.
+  // starts again from the first row when the command has ended. A new extension typed meanwhile
+  // is checked then.
   void StopCheck();
   void CheckAgain();
 
@@ -96,6 +97,7 @@ class PathListModel : public QAbstractListModel {
   std::shared_ptr<const core::FileList> paths_;  // shared with the check under way
   std::uint64_t list_identity_ = 0;
   bool new_names_shown_ = false;
+  bool check_stopped_ = false;  // by StopCheck, until CheckAgain
   std::string new_extension_;
   NewNamesCheck* check_;
   std::size_t would_be_refused_ = 0;

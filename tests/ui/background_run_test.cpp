@@ -141,9 +141,17 @@ class BackgroundRunTest : public QObject {
     QVERIFY(form_->Busy());
     QCOMPARE(Control<QPushButton>("Button1")->text(), QString("Stop"));
     QVERIFY(!Control<QPushButton>("Button2")->isEnabled());
-    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
-      QVERIFY(Control<QLineEdit>(field)->isReadOnly());
-    }
+    // The fields take typing for the next run, and the focus stays where it was.
+    auto* new_extension = Control<QLineEdit>("EditNewExt");
+    new_extension->setFocus();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    new_extension->selectAll();
+    QTest::keyClicks(new_extension, ".flac");
+    QVERIFY(form_->Busy());
+    QCOMPARE(QApplication::focusWidget(), new_extension);
+    QVERIFY(!Control<QLineEdit>("DirectoryEdit1")->isReadOnly());
+    QVERIFY(!Control<QLineEdit>("EditFileMask")->isReadOnly());
     QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->BrowseButton()->isEnabled());
     QVERIFY(Control<QProgressBar>("Progress")->isVisible());
     QCOMPARE(Control<QProgressBar>("Progress")->maximum(), 0);  // busy, no end known
@@ -173,6 +181,8 @@ class BackgroundRunTest : public QObject {
     QVERIFY2(watcher.busy_ticks() >= 5, qPrintable(QString::number(watcher.busy_ticks())));
     QVERIFY2(counts_shown() >= 2, qPrintable(watcher.statuses().join(" | ")));
     VerifyIdleLook();
+    QCOMPARE(new_extension->text(), QString(".flac"));
+    new_extension->setText(".wav");
 
     // Esc in the window stops the next search, which replaces the list.
     Control<QLineEdit>("EditFileMask")->setText("b.mp3");
@@ -206,10 +216,18 @@ class BackgroundRunTest : public QObject {
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->maximum(), 40);
     QTRY_VERIFY(progress->value() >= 1);
+    // An extension typed meanwhile is for the next run: this one goes on with .wav.
+    auto* new_extension = Control<QLineEdit>("EditNewExt");
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    new_extension->setFocus();
+    new_extension->selectAll();
+    QTest::keyClicks(new_extension, ".ogg");
     QTRY_VERIFY(form_->StatusText().endsWith(" renamed OK"));
     WaitOutTheDoubleClick();
     Click("Button2");
     QTRY_VERIFY(!form_->Busy());
+    QCOMPARE(new_extension->text(), QString(".ogg"));
 
     // Exactly the first k listed files carry the new name, the status names the k-th, and
     // every later file is untouched.

@@ -551,6 +551,67 @@ class MainWindowTest : public QObject {
     QCOMPARE(Listed(), listed);
   }
 
+  // Ctrl+Z undoes the last thing the user did: after a run, the run, from whichever control has
+  // the focus; after typing in a field, the typing first, then the run. What was typed before the
+  // run (a typo put right in the folder field) is never brought back instead.
+  void ctrlZTakesTheRunBackFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("types_after_the_run");
+    for (const char* control :
+         {"DirectoryEdit1", "EditFileMask", "EditNewExt", "ListBox1", "Button1", "Button2"}) {
+      QTest::newRow(control) << QString(control) << false;
+    }
+    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
+      QTest::newRow(qPrintable(QString(field) + ", typed in after the run"))
+          << QString(field) << true;
+    }
+  }
+
+  void ctrlZTakesTheRunBackFromEveryControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, types_after_the_run);
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
+    const auto before = ReadTree(tmp.path());
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* directory = Control<QLineEdit>("DirectoryEdit1");
+    directory->setFocus();
+    QTest::keyClicks(directory, QString::fromStdString(tmp.path()) + "v");
+    QTest::keyClick(directory, Qt::Key_Backspace);  // the typo put right
+    for (const char* field : {"EditFileMask", "EditNewExt"}) {
+      auto* edit = Control<QLineEdit>(field);
+      const QString text = edit->text();
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClicks(edit, text);  // typed over with the same text: there is typing to undo
+    }
+    RunCommand("Button1");
+    RunCommand("Button2");
+    const auto renamed = ReadTree(tmp.path());
+    QVERIFY(renamed != before);
+    auto* widget = Control<QWidget>(qPrintable(control));
+    widget->setFocus();
+    const auto* field = qobject_cast<QLineEdit*>(widget);
+    const QString text = field ? field->text() : QString();
+    DialogAnswerer no_dialog;
+    if (types_after_the_run) {
+      QTest::keyClicks(widget, "x");
+      QCOMPARE(field->text(), text + "x");
+      QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(field->text(), text);  // the typing goes first
+      QVERIFY(!form_->Busy());
+      QCOMPARE(ReadTree(tmp.path()), renamed);
+    }
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form_->Busy() || ReadTree(tmp.path()) == before);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(ReadTree(tmp.path()), before);
+    QVERIFY(no_dialog.seen().empty());
+    if (field) QCOMPARE(field->text(), text);
+    QCOMPARE(QApplication::focusWidget(), widget);
+  }
+
   void undoRenameReportsARefusalAndANewRunReplacesWhatItWouldUndo() {
     TempDir tmp;
     BuildTree(tmp.path(), {"a.mp3=A", "z.ogg=Z"});
