@@ -95,6 +95,14 @@ Pulse Cancelar para cerrar el programa.</translation>
             <numerusform>%n archivos más no se renombraron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Seguir</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,14 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>otro archivo de la lista tomará antes este nombre</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Se está deshaciendo el cambio de nombre: %1 de %2 hechos. ¿Detener y cerrar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>El cambio de nombre está en curso: %1 de %2 hechos. ¿Detener y cerrar?</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
             <numerusform>%n autres fichiers n’ont pas été renommés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>un autre fichier de la liste prendra ce nom avant lui</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annulation du renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
     </message>
 </context>
 <context>

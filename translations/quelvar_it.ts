@@ -95,6 +95,14 @@ Premi Annulla per chiudere il programma.</translation>
             <numerusform>Altri %n file non sono stati rinominati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Interrompi e chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continua</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,14 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>un altro file dell&apos;elenco prenderà prima questo nome</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annullamento della rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
     </message>
 </context>
 <context>

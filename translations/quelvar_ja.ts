@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>ほかに %n 個のファイルの名前を変更できませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>中止して閉じる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>続行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -162,6 +170,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>another listed file will take this name first</source>
         <translation>一覧の別のファイルが先にこの名前を使います</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を元に戻しています: %2 件中 %1 件完了。中止して閉じますか?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を実行中です: %2 件中 %1 件完了。中止して閉じますか?</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
             <numerusform>Nazw jeszcze %n plików nie zmieniono.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Zatrzymaj i zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -170,6 +178,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>inny plik z listy wcześniej otrzyma tę nazwę</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa cofanie zmiany nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa zmiana nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
     </message>
 </context>
 <context>

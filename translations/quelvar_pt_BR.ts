@@ -95,6 +95,14 @@ Pressione Cancelar para encerrar o programa.</translation>
             <numerusform>Mais %n arquivos não foram renomeados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Parar e fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,14 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>outro arquivo da lista receberá este nome antes</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Desfazendo a renomeação: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
     </message>
 </context>
 <context>

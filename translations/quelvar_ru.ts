@@ -96,6 +96,14 @@ Press Cancel to end the program.</source>
             <numerusform>Ещё %n файлов не переименованы.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Остановить и закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -170,6 +178,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>another listed file will take this name first</source>
         <translation>другой файл из списка получит это имя раньше</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт отмена переименования: готово %1 из %2. Остановить и закрыть?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
     </message>
 </context>
 <context>

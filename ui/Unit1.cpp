@@ -7,11 +7,13 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -108,6 +110,8 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItemUndo, &QAction::triggered, this, guarded(&TForm1::MenuItemUndoClick));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
+  // A logout gives no time for questions: the run stops after the file under way.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::StopForSessionEnd);
   SetUpKeyboard();
   SetUpDrops();
   SetUpNewNames();
@@ -255,6 +259,7 @@ void TForm1::ShowProgress(std::optional<std::size_t> count, std::optional<std::s
       SetStatusText(SearchingText(*count));
     } else {
       progress_bar_->setValue(ClampToInt(*count));
+      if (close_question_) close_question_->setText(CloseQuestionText());
     }
   }
 }
@@ -317,9 +322,47 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     return;
   }
-  close_when_done_ = true;
-  command_.RequestStop();
   event->ignore();
+  // A search loses nothing by stopping, and a session that ends has no one to answer.
+  if (running_ == Running::kFindFiles || session_ending_) {
+    StopAndClose();
+  } else if (close_question_) {
+    close_question_->activateWindow();
+  } else {
+    AskBeforeClosing();
+  }
+}
+
+void TForm1::AskBeforeClosing() {
+  close_question_ = MakeCloseQuestion(this, CloseQuestionText());
+  connect(close_question_, &QMessageBox::finished, this, [this] {
+    const bool stop =
+        close_question_->buttonRole(close_question_->clickedButton()) == QMessageBox::AcceptRole;
+    close_question_ = nullptr;
+    if (stop) StopAndClose();
+  });
+  close_question_->show();
+}
+
+QString TForm1::CloseQuestionText() const {
+  return RunningWhileClosingText(running_undo_,
+                                 static_cast<std::size_t>(std::max(0, progress_bar_->value())),
+                                 static_cast<std::size_t>(std::max(0, progress_bar_->maximum())));
+}
+
+void TForm1::StopAndClose() {
+  if (!command_.IsRunning()) {
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  close_when_done_ = true;  // after the file under way
+  command_.RequestStop();
+}
+
+void TForm1::StopForSessionEnd() {
+  session_ending_ = true;
+  if (close_question_) close_question_->close();  // no one is there to answer it
+  if (command_.IsRunning()) StopAndClose();
 }
 
 void TForm1::ShowRunning(Running running, std::size_t total) {
@@ -362,6 +405,13 @@ void TForm1::EnableButtonsKeepingFocus(Running running) {
 
 void TForm1::EndCommand() {
   emit CommandFinished();
+  // Asked to close while the run went on, and the run has ended meanwhile: nothing is left to
+  // stop, so the window closes as the user asked.
+  if (close_question_) {
+    close_question_->close();
+    close_question_ = nullptr;
+    close_when_done_ = true;
+  }
   if (close_when_done_) close();
 }
 
@@ -475,6 +525,7 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
                             std::size_t total,
                             std::function<void(RenameRun&, const core::Progress&)> work) {
   run->total = total;
+  running_undo_ = run->is_undo;
   // What was typed before the run is behind it now: Ctrl+Z in a field takes the run back until
   // the user types again.
   for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
