@@ -95,6 +95,14 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
             <numerusform>%n weitere Dateien wurden nicht umbenannt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -186,6 +194,14 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Rückgängigmachen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
             <numerusform>%n autres fichiers n’ont pas été renommés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -186,6 +194,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annulation du renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@ Premi Annulla per chiudere il programma.</translation>
             <numerusform>Altri %n file non sono stati rinominati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Interrompi e chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continua</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -186,6 +194,14 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>un’esecuzione precedente è stata interrotta mentre cambiava maiuscole e minuscole di questo nome, e questa esecuzione l’ha completata</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annullamento della rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>ほかに %n 個のファイルの名前を変更できませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>中止して閉じる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>続行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -182,6 +190,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>以前の実行がこの名前の大文字・小文字を変更している途中で止められたため、今回の実行で完了しました</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を元に戻しています: %2 件中 %1 件完了。中止して閉じますか?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を実行中です: %2 件中 %1 件完了。中止して閉じますか?</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@ Druk op Annuleren om het programma te beëindigen.</translation>
             <numerusform>Nog %n bestanden zijn niet hernoemd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Stoppen en sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -186,6 +194,14 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen ongedaan maken is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
             <numerusform>Nazw jeszcze %n plików nie zmieniono.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Zatrzymaj i zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -190,6 +198,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>wcześniejsze uruchomienie zostało przerwane podczas zmiany wielkości liter tej nazwy, a to uruchomienie ją dokończyło</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa cofanie zmiany nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa zmiana nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
     </message>
 </context>
 <context>

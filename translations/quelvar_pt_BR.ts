@@ -95,6 +95,14 @@ Pressione Cancelar para encerrar o programa.</translation>
             <numerusform>Mais %n arquivos não foram renomeados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Parar e fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -186,6 +194,14 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>uma execução anterior foi interrompida enquanto mudava as maiúsculas e minúsculas deste nome, e esta execução a concluiu</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Desfazendo a renomeação: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
     </message>
 </context>
 <context>

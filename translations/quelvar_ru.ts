@@ -96,6 +96,14 @@ Press Cancel to end the program.</source>
             <numerusform>Ещё %n файлов не переименованы.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Остановить и закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -190,6 +198,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>предыдущий запуск был остановлен во время смены регистра букв этого имени, и этот запуск завершил её</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт отмена переименования: готово %1 из %2. Остановить и закрыть?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
     </message>
 </context>
 <context>

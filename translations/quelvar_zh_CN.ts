@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>另有 %n 个文件未能重命名。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>停止并关闭(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>继续运行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -182,6 +190,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
         <translation>先前的一次运行在更改此名称的大小写时被中止，本次运行已将其完成</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在撤销重命名：已完成 %1/%2。停止并关闭？</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在重命名：已完成 %1/%2。停止并关闭？</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "ui/ui_Unit1.h"
 
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QShortcut;
 
@@ -48,12 +51,17 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   // True while Find files or Rename runs.
   bool Busy() const { return command_.IsRunning(); }
 
+  // The session ends (a logout): a run stops after the file under way and the window closes,
+  // asking nothing.
+  void StopForSessionEnd();
+
  signals:
   // A Find files or Rename run has ended and the window is ready for the next command.
   void CommandFinished();
 
  protected:
-  // Closing during a run stops the run (after the file under way) and closes when it has ended.
+  // Closing during Find files stops it and closes when it has ended; during Rename or Undo it
+  // first asks whether to stop (after the file under way) and close, or keep running.
   void closeEvent(QCloseEvent* event) override;
   // The window keeps its position where it fits on the screen and moves just enough otherwise.
   void showEvent(QShowEvent* event) override;
@@ -101,7 +109,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 
   enum class Running { kNothing, kFindFiles, kRename };
   void ShowRunning(Running running, std::size_t total = 0);
+  void EnableButtonsKeepingFocus(Running running);
   void EndCommand();
+  void AskBeforeClosing();
+  QString CloseQuestionText() const;
+  void StopAndClose();
 
   void FitMenuBarToFont();
   void SetUpListBox();
@@ -128,9 +140,20 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   bool status_pending_ = false;  // an update of the label is queued
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
+  bool session_ending_ = false;
+  bool running_undo_ = false;              // the rename run under way is an Undo
+  QMessageBox* close_question_ = nullptr;  // open while the user decides whether to close
+  QPointer<QWidget> focus_before_run_;     // a button the run disabled while it had the focus
+  QPointer<QWidget> focus_moved_to_;       // where the focus went then
   bool placed_in_frame_ = false;
-  core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
-  std::string undo_extension_;      // the extension that run gave its files
+  // What the last Rename run renamed and Undo has not undone, the extension it gave its files
+  // and the list it worked on.
+  struct UndoRecord {
+    core::RenameRecord record;
+    std::string new_extension;
+    std::uint64_t list = 0;
+  };
+  UndoRecord undo_;
   BackgroundCommand command_;
 };
 

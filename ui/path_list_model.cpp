@@ -53,6 +53,7 @@ PathListModel::PathListModel(QObject* parent)
 void PathListModel::ReplaceAll(core::FileList paths) {
   beginResetModel();
   paths_ = std::make_shared<const core::FileList>(std::move(paths));
+  ++list_identity_;
   outcomes_ = RowOutcomes();
   endResetModel();
   if (new_names_shown_) StartCheck();
@@ -61,7 +62,7 @@ void PathListModel::ReplaceAll(core::FileList paths) {
 void PathListModel::ShowNewNames(bool shown) {
   if (shown == new_names_shown_) return;
   new_names_shown_ = shown;
-  if (shown) {
+  if (shown && !check_stopped_) {
     StartCheck();
   } else {
     check_->Cancel();
@@ -73,12 +74,13 @@ void PathListModel::ShowNewNames(bool shown) {
 void PathListModel::SetNewExtension(std::string new_extension) {
   if (new_extension == new_extension_) return;
   new_extension_ = std::move(new_extension);
-  if (!new_names_shown_) return;
+  if (!new_names_shown_ || check_stopped_) return;
   StartCheck();
   AllRowsChanged();
 }
 
 void PathListModel::StopCheck() {
+  check_stopped_ = true;
   if (!new_names_shown_) return;
   check_->Cancel();
   would_be_refused_ = 0;
@@ -87,6 +89,7 @@ void PathListModel::StopCheck() {
 }
 
 void PathListModel::CheckAgain() {
+  check_stopped_ = false;
   if (!new_names_shown_) return;
   StartCheck();
   AllRowsChanged();
@@ -140,6 +143,8 @@ RowOutcome PathListModel::OutcomeAt(std::size_t row) const {
 
 // The run's sentence for the row, as its report said it.
 QString PathListModel::OutcomeText(std::size_t row) const {
+  const auto text = outcomes_.texts.find(row);
+  if (text != outcomes_.texts.end()) return FromBytes(text->second);
   core::RenameReport renamed;
   switch (OutcomeAt(row)) {
     case RowOutcome::kNone:
@@ -154,8 +159,7 @@ QString PathListModel::OutcomeText(std::size_t row) const {
     case RowOutcome::kRefused:
       break;
   }
-  const auto text = outcomes_.texts.find(row);
-  return text == outcomes_.texts.end() ? QString() : FromBytes(text->second);
+  return {};
 }
 
 // The name the row's file would get: its file name with the new extension (and whatever a

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class PathListModel : public QAbstractListModel {
 
   // Every entry, as the last search listed it.
   const core::FileList& Paths() const { return *paths_; }
+  // Which list the model holds: a new number for every ReplaceAll, so that a run's outcomes
+  // mark only the list the run worked on.
+  std::uint64_t ListIdentity() const { return list_identity_; }
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view PathAt(int row) const { return (*paths_)[static_cast<std::size_t>(row)]; }
@@ -55,7 +59,8 @@ class PathListModel : public QAbstractListModel {
   // The extension the new names get; a change starts the check again.
   void SetNewExtension(std::string new_extension);
   // While a command renames files, the check would tell what is about to change: it stops, and
-  // starts again from the first row when the command has ended.
+  // starts again from the first row when the command has ended. A new extension typed meanwhile
+  // is checked then.
   void StopCheck();
   void CheckAgain();
 
@@ -90,7 +95,9 @@ class PathListModel : public QAbstractListModel {
   RowOutcomes outcomes_;
   mutable std::array<QIcon, 5> icons_;           // by RowOutcome, made when first shown
   std::shared_ptr<const core::FileList> paths_;  // shared with the check under way
+  std::uint64_t list_identity_ = 0;
   bool new_names_shown_ = false;
+  bool check_stopped_ = false;  // by StopCheck, until CheckAgain
   std::string new_extension_;
   NewNamesCheck* check_;
   std::size_t would_be_refused_ = 0;
