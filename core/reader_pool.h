@@ -78,7 +78,7 @@ class Branch {
 // first until the owner comes to it. So threads hand work over once per branch, not once per
 // directory. Listings the owner has taken go back to the pool (GiveBack) for the readers to list
 // into again, so that no thread frees what another allocated. Readers pause while what they read
-// and the owner has not taken yet holds more than kMostBytesAhead.
+// and the owner has not taken yet holds more than 32 MiB (kMostBytesAhead).
 // An exception on a reader thread (out of memory, mostly) ends the pool's reading: the reader
 // leaves its branch to the owner, failed() turns true, and RethrowFailure throws it again on the
 // owner's thread once the readers have ended.
@@ -123,7 +123,8 @@ class ReaderPool {
   // After each read on the owner's thread: adds readers when ReaderGrowth says so.
   void AfterOwnRead();
   // The descriptors ran out: the readers leave their branches after the directory they are at,
-  // giving their descriptors back, and start no other; returns once none reads.
+  // giving their descriptors back (to the system's count; each reader's table is its own), and
+  // start no other; returns once none reads, and the owner reads the rest itself.
   void TurnOff();
 
   bool failed() const { return failed_; }
