@@ -48,6 +48,7 @@ enum class RenameFault {
   // opened, found before a file's rename began (nothing done) or during it (its names kept).
   kFolderReplacedMeanwhile,
   kFolderReplacedMidway,
+  kFolderReplacedAfterMoveAside,  // the same, once the old name had been moved to a temporary name
   // Notes on a rename that was done:
   kOldNameMovedAway,       // another program moved the old name elsewhere after the link
   kOldNameMovedOrRemoved,  // the same, where the file system cannot tell a move from a removal

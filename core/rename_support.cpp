@@ -47,6 +47,11 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       "quelvar.folder-replaced-midway",
       "another program moved or replaced the folder during this rename, so nothing more is done "
       "in it; every name the file was given is kept, the new name too");
+  static const FaultCategory folder_replaced_after_aside(
+      "quelvar.folder-replaced-after-move-aside",
+      "another program moved or replaced the folder during this rename, so nothing more is done "
+      "in it; the folder the rename began in holds the file under the new name and under a "
+      "temporary name quelvar-….tmp");
   static const FaultCategory moved_away(
       "quelvar.old-name-moved-away",
       "another program moved the old name elsewhere meanwhile: the file has the new name and the "
@@ -74,6 +79,8 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       return folder_replaced;
     case RenameFault::kFolderReplacedMidway:
       return folder_replaced_midway;
+    case RenameFault::kFolderReplacedAfterMoveAside:
+      return folder_replaced_after_aside;
     case RenameFault::kOldNameMovedAway:
       return moved_away;
     case RenameFault::kOldNameMovedOrRemoved:

@@ -203,6 +203,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; der Ordner, in dem die Umbenennung begann, enthält die Datei unter dem neuen Namen und unter einem temporären Namen quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

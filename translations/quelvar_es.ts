@@ -203,6 +203,10 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>El cambio de nombre está en curso: %1 de %2 hechos. ¿Detener y cerrar?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; la carpeta en la que empezó el cambio de nombre contiene el archivo con el nombre nuevo y con un nombre temporal quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

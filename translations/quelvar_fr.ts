@@ -203,6 +203,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; le dossier où le renommage a commencé contient le fichier sous le nouveau nom et sous un nom temporaire quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

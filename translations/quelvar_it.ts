@@ -203,6 +203,10 @@ Premi Annulla per chiudere il programma.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; la cartella in cui è iniziata la rinomina contiene il file con il nuovo nome e con un nome temporaneo quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

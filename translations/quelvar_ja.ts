@@ -199,6 +199,10 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>名前の変更を実行中です: %2 件中 %1 件完了。中止して閉じますか?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>この名前の変更中に別のプログラムがフォルダーを移動または置き換えたため、その中ではこれ以上何も行いません。名前の変更を始めたフォルダーには、新しい名前と一時的な名前 quelvar-….tmp の両方でファイルがあります</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -203,6 +203,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -207,6 +207,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Trwa zmiana nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>inny program przeniósł lub zastąpił folder podczas tej zmiany nazwy, więc nic więcej nie jest w nim robione; folder, w którym zaczęła się zmiana nazwy, zawiera plik pod nową nazwą i pod nazwą tymczasową quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

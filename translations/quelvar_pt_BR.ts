@@ -203,6 +203,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>outro programa moveu ou substituiu a pasta durante esta renomeação, então nada mais é feito nela; a pasta em que a renomeação começou contém o arquivo com o novo nome e com um nome temporário quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -207,6 +207,10 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; в папке, где началось переименование, файл есть под новым именем и под временным именем quelvar-….tmp</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -199,6 +199,10 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>正在重命名：已完成 %1/%2。停止并关闭？</translation>
     </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>另一个程序在此次重命名期间移动或替换了该文件夹，因此不再在其中做任何操作；重命名开始时所在的文件夹中，文件同时以新名称和临时名称 quelvar-….tmp 存在</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -144,7 +144,7 @@ RowOutcome PathListModel::OutcomeAt(std::size_t row) const {
 // The run's sentence for the row, as its report said it.
 QString PathListModel::OutcomeText(std::size_t row) const {
   const auto text = outcomes_.texts.find(row);
-  if (text != outcomes_.texts.end()) return FromBytes(text->second);
+  if (text != outcomes_.texts.end()) return FromBytes(text->second);  // also a rename's note
   core::RenameReport renamed;
   switch (OutcomeAt(row)) {
     case RowOutcome::kNone:

@@ -37,6 +37,11 @@ QString FaultMeaning(const std::error_code& error) {
       return Reports::tr(
           "another program moved or replaced the folder during this rename, so nothing more is "
           "done in it; every name the file was given is kept, the new name too");
+    case core::RenameFault::kFolderReplacedAfterMoveAside:
+      return Reports::tr(
+          "another program moved or replaced the folder during this rename, so nothing more is "
+          "done in it; the folder the rename began in holds the file under the new name and under "
+          "a temporary name quelvar-….tmp");
     case core::RenameFault::kOldNameMovedAway:
       return Reports::tr(
           "another program moved the old name elsewhere meanwhile: the file has the new name and "

@@ -124,11 +124,14 @@ int MakePlaceholder(int dir, const char* name) {
 // For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
 // FUSE): reserve the new name with an empty placeholder, which fails where the name is taken or
 // where the file system cannot hold it, and rename the file over the placeholder only after
-// checking that the name still holds an empty file. The file is never renamed onto a name the
-// system refused, and no file that another process created, or renamed onto the reserved name
-// with something in it, is replaced. What remains: a process that renames an empty file of its
-// own onto the reserved name right after it was made, or any file between the check and the
-// rename (one call apart), has that file replaced.
+// checking, right before, that the name still holds an empty file. The file is never renamed onto
+// a name the system refused, and no file that another process created, or renamed onto the
+// reserved name with something in it, is replaced. What remains: a process that renames an empty
+// file of its own onto the reserved name right after it was made, or any file between the check
+// and the rename (one call apart), has that file replaced. Nothing more stands between the
+// placeholder and the rename on purpose: measured with bench/reservation_racer.sh, each added
+// call (a second look comparing the placeholder with the one made, a wait for renames under way
+// in the folder) let more of a racer's renames fall into the last gap (see the README).
 std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   if (MakePlaceholder(dir, to) != 0) return Refusal(dir, from, errno);
   const std::optional<Identity> placeholder = IdentityOf(dir, to, kFresh);
@@ -157,6 +160,7 @@ bool PutBack(int dir, const std::string& aside, const char* name) {
 struct Fallbacks {
   Lacks lacks;
   std::optional<bool> keeps_identities;
+  std::optional<bool> holds_fat_names;
   std::string marker;
   std::error_code lost;  // set once the marker was gone: nothing more is done in the folder
 
@@ -168,13 +172,22 @@ struct Fallbacks {
     return *keeps_identities;
   }
 
+  // Whether renames here may go through a reservation, the only way that leaves an empty
+  // placeholder: on FAT and exFAT, or where links were refused (an sshfs whose server's disk is
+  // one of them).
+  bool ReservesNames(int dir) {
+    if (!holds_fat_names) {
+      struct stat st {};
+      holds_fat_names = ::fstat(dir, &st) == 0 && HoldsFatNames(dir, st.st_dev);
+    }
+    return *holds_fat_names || lacks.hard_links;
+  }
+
   // Makes the marker where the folder's identity is not kept, once; the system's error when it
   // cannot be made.
   std::error_code PlaceMarker(int dir) {
     if (KeepsIdentitiesOf(dir) || !marker.empty()) return {};
-    // FAT and exFAT take no links, so the link fallback never acts there.
-    struct stat st {};
-    if (::fstat(dir, &st) != 0 || HoldsFatNames(dir, st.st_dev)) return {};
+    if (ReservesNames(dir)) return {};  // FAT and exFAT take no links
     std::string name = TemporaryName();
     if (MakePlaceholder(dir, name.c_str()) != 0) return SystemError(errno);
     marker = std::move(name);
@@ -192,10 +205,13 @@ struct Fallbacks {
   }
 
   // Once the folder was found replaced: its later files are refused, and what this file's
-  // rename did is reported, all its names kept.
-  RenameResult FolderLost(const std::string& aside) {
+  // rename did is reported, all its names kept. No path is named: the folder the names are in is
+  // no longer at its path.
+  RenameResult FolderLost(bool moved_aside) {
     lost = MakeErrorCode(RenameFault::kFolderReplacedMeanwhile, 0);
-    return {MakeErrorCode(RenameFault::kFolderReplacedMidway, 0), aside};
+    return {MakeErrorCode(moved_aside ? RenameFault::kFolderReplacedAfterMoveAside
+                                      : RenameFault::kFolderReplacedMidway,
+                          0)};
   }
 
   // Removes the marker, unless the folder it is in has left the path.
@@ -269,18 +285,18 @@ RenameResult LinkThenMoveAside(int dir, Fallbacks& ways, const char* from, const
     ways.RemoveMarker(dir);  // not needed by the reservation's way
     return {ReserveThenRename(dir, from, to)};
   }
-  if (!ways.MarkerStillThere(dir)) return ways.FolderLost({});
+  if (!ways.MarkerStillThere(dir)) return ways.FolderLost(false);
   // A plain rename would replace an entry of the temporary name; with 36^8 names, one that is
   // there already is not worth a look (a round trip on a share) per file.
   const std::string aside = TemporaryName();
   if (::renameat(dir, from, dir, aside.c_str()) != 0) {
     const int code = errno;
-    if (!ways.MarkerStillThere(dir)) return ways.FolderLost({});
+    if (!ways.MarkerStillThere(dir)) return ways.FolderLost(false);
     if (code == ENOENT && !Exists(dir, from)) return MovedAwayAfterTheLink(dir, ways, to);
     if (IdentityOf(dir, to, kFresh) == linked) ::unlinkat(dir, to, 0);  // the old name only
     return {SystemError(code)};
   }
-  if (!ways.MarkerStillThere(dir)) return ways.FolderLost(aside);
+  if (!ways.MarkerStillThere(dir)) return ways.FolderLost(true);
   if (StillTheLinkedFile(dir, ways, aside, to, *linked)) {
     if (::unlinkat(dir, aside.c_str(), 0) == 0) return {};
     return {SystemError(errno), aside};  // renamed, with a second name left over
@@ -580,8 +596,10 @@ bool RenameDirectory::EntryExists(const std::string& name) const {
 
 RenameResult RenameDirectory::FinishCaseChange(const std::string& name) const {
   const int dir = state_->fd;
-  if (dir < 0) return {};
-  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kFresh);
+  if (dir < 0 || !state_->ways.ReservesNames(dir)) return {};
+  // The existence check has just looked the name up: its size comes from the cache, and only an
+  // empty file is looked at further.
+  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kCached);
   if (!placeholder || placeholder->size != 0 || placeholder->directory) return {};
   std::string bound;
   if (const std::error_code error = FindTemporaryFor(dir, name, bound)) return {error};

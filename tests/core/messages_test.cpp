@@ -84,11 +84,14 @@ TEST(Messages, RefusalsSayWhatHappenedAndWhereTheFileIs) {
   EXPECT_EQ(refused(MakeErrorCode(RenameFault::kFolderReplacedMeanwhile, 0)),
             "/m/A.mp3 rename failed with error : another program moved or replaced the folder "
             "meanwhile, so nothing is done in it");
-  EXPECT_EQ(
-      refused(MakeErrorCode(RenameFault::kFolderReplacedMidway, 0), "/m/quelvar-0a1b2c3d.tmp"),
-      "/m/A.mp3 rename failed with error : another program moved or replaced the folder "
-      "during this rename, so nothing more is done in it; every name the file was given is "
-      "kept, the new name too; the file is now /m/quelvar-0a1b2c3d.tmp");
+  EXPECT_EQ(refused(MakeErrorCode(RenameFault::kFolderReplacedMidway, 0)),
+            "/m/A.mp3 rename failed with error : another program moved or replaced the folder "
+            "during this rename, so nothing more is done in it; every name the file was given is "
+            "kept, the new name too");
+  EXPECT_EQ(refused(MakeErrorCode(RenameFault::kFolderReplacedAfterMoveAside, 0)),
+            "/m/A.mp3 rename failed with error : another program moved or replaced the folder "
+            "during this rename, so nothing more is done in it; the folder the rename began in "
+            "holds the file under the new name and under a temporary name quelvar-….tmp");
   EXPECT_EQ(refused(std::make_error_code(std::errc::io_error), "/m/quelvar-0a1b2c3d.tmp"),
             "/m/A.mp3 rename failed with error : Input/output error; the file is now "
             "/m/quelvar-0a1b2c3d.tmp");

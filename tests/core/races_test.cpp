@@ -21,7 +21,7 @@ namespace {
 
 using Reports = std::vector<std::string>;
 
-enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kSshfs, kSshfsServerSide };
+enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kNtfs3g, kSshfs, kSshfsServerSide };
 
 struct PlaceParam {
   const char* label;
@@ -44,9 +44,11 @@ class Place {
       case PlaceKind::kFat:
       case PlaceKind::kExFat:
       case PlaceKind::kNtfs:
+      case PlaceKind::kNtfs3g:
         disk_ = std::make_unique<Disk>(tmp, DiskKindNamed(kind == PlaceKind::kFat     ? "Fat"
                                                           : kind == PlaceKind::kExFat ? "ExFat"
-                                                                                      : "Ntfs"));
+                                                          : kind == PlaceKind::kNtfs  ? "Ntfs"
+                                                                                      : "Ntfs3g"));
         why_not_ = disk_->why_not();
         dir_ = racer_dir_ = disk_->dir();
         return;
@@ -202,6 +204,7 @@ TEST_P(MovedAwayAfterTheLink, IsReportedBesideTheRename) {
 
 INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
                          testing::Values(MoveCase{"Ntfs", PlaceKind::kNtfs, kMovedAway},
+                                         MoveCase{"Ntfs3g", PlaceKind::kNtfs3g, kMovedAway},
                                          MoveCase{"Sshfs", PlaceKind::kSshfs, kMovedOrRemoved},
                                          MoveCase{"SshfsServerSide", PlaceKind::kSshfsServerSide,
                                                   kMovedOrRemoved}),
@@ -209,15 +212,29 @@ INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
 
 INSTANTIATE_TEST_SUITE_P(
     WithHardLinks, InPlaceWriteDuringTheLinkFallback,
-    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Sshfs", PlaceKind::kSshfs},
+    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Ntfs3g", PlaceKind::kNtfs3g},
+                    PlaceParam{"Sshfs", PlaceKind::kSshfs},
                     PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The server swaps another folder in under the path of the folder being renamed in (music/a
-// moved away, a copy made with cp -a moved to music/a) while the new name is linked: the run's
-// own name in the folder is gone, so nothing more is done at that path, both names of the file
-// stay in its own folder, and the copy is untouched.
-TEST(FolderSwappedOnTheServer, NothingIsDoneInTheFolderSwappedIn) {
+// moved away, a copy made with cp -a moved to music/a) while the new name is linked, or while
+// the old name is moved aside: the run's own name in the folder is gone, so nothing more is done
+// at that path, every name the file was given stays in its own folder, and the copy is
+// untouched.
+struct SwapCase {
+  const char* label;
+  const char* held_name;  // the step held while the server swaps: the call on this name
+  const char* held_call;
+  const char* reason;
+  Tree away;  // the folder moved away, its run's empty name left out, temporary names as "tmp"
+};
+
+void PrintTo(const SwapCase& swap, std::ostream* os) { *os << swap.label; }
+
+class FolderSwappedOnTheServer : public testing::TestWithParam<SwapCase> {};
+
+TEST_P(FolderSwappedOnTheServer, NothingIsDoneInTheFolderSwappedIn) {
   if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
   TempDir tmp;
   BuildTree(tmp.path(), {"served/music/a/", "served/other/"});
@@ -241,31 +258,46 @@ TEST(FolderSwappedOnTheServer, NothingIsDoneInTheFolderSwappedIn) {
   WriteFile(log, "");
   std::vector<std::string> command = {"sh", "-c", script, "sh", tmp / "served", log};
   for (const std::string& part :
-       Strace({"-f", "-o", log, "-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+       Strace({"-f", "-o", log, "-P", GetParam().held_name, "-e",
+               std::string("inject=") + GetParam().held_call + ":delay_exit=1500000:when=1"},
               RenameFromInput(".wav"))) {
     command.push_back(part);
   }
   const Reports reports =
       SplitLines(RunProcess(command, Lines({a + "/song.mp3", a + "/two.mp3"})).out);
-  EXPECT_EQ(reports,
-            (Reports{Refused(a + "/song.wav",
-                             "another program moved or replaced the folder during this rename, so "
-                             "nothing more is done in it; every name the file was given is kept, "
-                             "the new name too"),
-                     Refused(a + "/two.wav",
-                             "another program moved or replaced the folder meanwhile, so nothing "
-                             "is done in it"),
-                     Counts(0, 0, 2), "exit 1"}));
-  Tree away = ReadTree(tmp / "served/away");
-  // The run's own empty name stays in its folder, which left the path it was opened at.
-  std::erase_if(away, [](const auto& entry) {
-    return entry.first.starts_with("quelvar-") && entry.second == "file:";
-  });
-  EXPECT_EQ(away,
-            (Tree{{"song.mp3", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}));
+  EXPECT_EQ(reports, (Reports{Refused(a + "/song.wav", GetParam().reason),
+                              Refused(a + "/two.wav",
+                                      "another program moved or replaced the folder meanwhile, so "
+                                      "nothing is done in it"),
+                              Counts(0, 0, 2), "exit 1"}));
+  Tree away;
+  for (const auto& [name, content] : ReadTree(tmp / "served/away")) {
+    const bool temporary = name.starts_with("quelvar-") && name.ends_with(".tmp");
+    if (temporary && content == "file:") continue;  // the run's own empty name
+    away[temporary ? "tmp" : name] = content;
+  }
+  EXPECT_EQ(away, GetParam().away);
   EXPECT_EQ(ReadTree(tmp / "served/music/a"),
             (Tree{{"song.mp3", "file:old"}, {"two.mp3", "file:old"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sshfs, FolderSwappedOnTheServer,
+    testing::Values(
+        SwapCase{"WhileLinking",
+                 "song.wav",
+                 "linkat",
+                 "another program moved or replaced the folder during this rename, so nothing "
+                 "more is done in it; every name the file was given is kept, the new name too",
+                 {{"song.mp3", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}},
+        SwapCase{"WhileMovingAside",
+                 "song.mp3",
+                 "renameat",
+                 "another program moved or replaced the folder during this rename, so nothing "
+                 "more is done in it; the folder the rename began in holds the file under the new "
+                 "name and under a temporary name quelvar-….tmp",
+                 {{"tmp", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Another program renames its own file onto the name just reserved for the rename: its file
 // stays, the listed file keeps its name, and the refusal says the name is taken.
