@@ -304,10 +304,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Neuer Name: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Umbenennen würde abgelehnt: die Datei ist fort</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Umbenennen würde abgelehnt: ein Eintrag mit diesem Namen existiert bereits</translation>
     </message>
@@ -318,6 +314,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>Umbenennen würde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Umbenennen würde sie nicht finden: die Datei ist fort</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Entwickelt von Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nicht gefunden</numerusform>
+            <numerusform>%n nicht gefunden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

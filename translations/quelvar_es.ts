@@ -304,10 +304,6 @@ Pulse Cancelar para cerrar el programa.</translation>
         <translation>Nombre nuevo: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Se rechazaría el cambio de nombre: el archivo ha desaparecido</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Se rechazaría el cambio de nombre: ya existe una entrada con ese nombre</translation>
     </message>
@@ -318,6 +314,10 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>Se rechazaría el cambio de nombre: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>El cambio de nombre no lo encontraría: el archivo ha desaparecido</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Desarrollado por Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n no encontrado</numerusform>
+            <numerusform>%n no encontrados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -304,10 +304,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <translation>Nouveau nom : %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Le renommage serait refusé : le fichier a disparu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Le renommage serait refusé : une entrée porte déjà ce nom</translation>
     </message>
@@ -318,6 +314,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>Le renommage serait refusé : %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Le renommage ne le trouverait pas : le fichier a disparu</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Développé par Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n introuvable</numerusform>
+            <numerusform>%n introuvables</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -304,10 +304,6 @@ Premi Annulla per chiudere il programma.</translation>
         <translation>Nuovo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>La rinomina verrebbe rifiutata: il file è sparito</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>La rinomina verrebbe rifiutata: esiste già una voce con quel nome</translation>
     </message>
@@ -318,6 +314,10 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>La rinomina verrebbe rifiutata: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>La rinomina non lo troverebbe: il file è sparito</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Sviluppato da Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n non trovato</numerusform>
+            <numerusform>%n non trovati</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

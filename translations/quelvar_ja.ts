@@ -300,10 +300,6 @@ Press Cancel to end the program.</source>
         <translation>新しい名前: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>名前の変更は拒否されます: ファイルがありません</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>名前の変更は拒否されます: その名前の項目がすでに存在します</translation>
     </message>
@@ -314,6 +310,10 @@ Press Cancel to end the program.</source>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>名前の変更は拒否されます: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>名前の変更では見つかりません: ファイルがありません</translation>
     </message>
 </context>
 <context>
@@ -359,6 +359,12 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>開発: Torvance</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 個が見つかりません</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

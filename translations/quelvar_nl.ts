@@ -304,10 +304,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>Nieuwe naam: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Hernoemen zou geweigerd worden: het bestand is weg</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Hernoemen zou geweigerd worden: er bestaat al een item met die naam</translation>
     </message>
@@ -318,6 +314,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>Hernoemen zou geweigerd worden: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Hernoemen zou het niet vinden: het bestand is weg</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Ontwikkeld door Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n niet gevonden</numerusform>
+            <numerusform>%n niet gevonden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -308,10 +308,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <translation>Nowa nazwa: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Zmiana nazwy zostałaby odrzucona: pliku już nie ma</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Zmiana nazwy zostałaby odrzucona: wpis o tej nazwie już istnieje</translation>
     </message>
@@ -322,6 +318,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>Zmiana nazwy zostałaby odrzucona: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Zmiana nazwy by go nie znalazła: pliku już nie ma</translation>
     </message>
 </context>
 <context>
@@ -373,6 +373,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Autor: Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nie znaleziony</numerusform>
+            <numerusform>%n nie znalezione</numerusform>
+            <numerusform>%n nie znalezionych</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -304,10 +304,6 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>Novo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>A renomeação seria recusada: o arquivo sumiu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>A renomeação seria recusada: já existe uma entrada com esse nome</translation>
     </message>
@@ -318,6 +314,10 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>A renomeação seria recusada: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>A renomeação não o encontraria: o arquivo sumiu</translation>
     </message>
 </context>
 <context>
@@ -366,6 +366,13 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Desenvolvido por Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n não encontrado</numerusform>
+            <numerusform>%n não encontrados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -308,10 +308,6 @@ Press Cancel to end the program.</source>
         <translation>Новое имя: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>В переименовании будет отказано: файл пропал</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>В переименовании будет отказано: элемент с таким именем уже существует</translation>
     </message>
@@ -322,6 +318,10 @@ Press Cancel to end the program.</source>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>В переименовании будет отказано: %1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Переименование его не найдёт: файл пропал</translation>
     </message>
 </context>
 <context>
@@ -373,6 +373,14 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Разработчик: Torvance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n не найден</numerusform>
+            <numerusform>%n не найдено</numerusform>
+            <numerusform>%n не найдено</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -300,10 +300,6 @@ Press Cancel to end the program.</source>
         <translation>新名称：%1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>重命名将被拒绝：文件已不存在</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>重命名将被拒绝：已存在同名条目</translation>
     </message>
@@ -314,6 +310,10 @@ Press Cancel to end the program.</source>
     <message>
         <source>Rename would refuse it: %1</source>
         <translation>重命名将被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>重命名将找不到它：文件已不存在</translation>
     </message>
 </context>
 <context>
@@ -359,6 +359,12 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>由 Torvance 开发。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 个未找到</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

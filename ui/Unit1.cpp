@@ -134,7 +134,12 @@ void TForm1::ShowCheck() {
   } else if (check.finished && !check.failure.empty()) {
     text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   } else if (check.finished) {
+    // What pressing Rename now would do: after a run, the rows it renamed are not found.
     text = tr("%n would be refused", nullptr, ClampToInt(check.would_be_refused));
+    if (check.would_not_be_found > 0) {
+      text = tr("%n not found", nullptr, ClampToInt(check.would_not_be_found)) +
+             QString::fromUtf8(" \u00b7 ") + text;
+    }
   }
   would_be_refused_->setText(text);
   would_be_refused_->setToolTip(PlainToolTip(text));  // shortened when the bar is narrow

@@ -84,6 +84,7 @@ void PathListModel::StopCheck() {
   if (!new_names_shown_) return;
   check_->Cancel();
   would_be_refused_ = 0;
+  would_not_be_found_ = 0;
   emit CheckChanged();
   AllRowsChanged();
 }
@@ -97,16 +98,21 @@ void PathListModel::CheckAgain() {
 
 void PathListModel::StartCheck() {
   would_be_refused_ = 0;
+  would_not_be_found_ = 0;
   check_->Start(paths_, new_extension_);
   emit CheckChanged();
 }
 
 void PathListModel::CountRefused(std::size_t first, std::size_t end) {
+  // A row the last run renamed is under its new name now: Rename would not find it, and the
+  // count says so, as the run would.
   for (std::size_t row = first; row < end; ++row) {
-    if (!WouldBeRefused(check_->VerdictAt(row))) continue;
-    const RowOutcome outcome = OutcomeAt(row);
-    // A row the last run renamed is under its new name now; its old path is gone, as it should be.
-    if (outcome != RowOutcome::kRenamed) ++would_be_refused_;
+    const Verdict verdict = check_->VerdictAt(row);
+    if (verdict == Verdict::kGone) {
+      ++would_not_be_found_;
+    } else if (WouldBeRefused(verdict)) {
+      ++would_be_refused_;
+    }
   }
   emit dataChanged(index(ClampToInt(first)), index(ClampToInt(end - 1)),
                    {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
@@ -118,6 +124,7 @@ PathListModel::CheckState PathListModel::Check() const {
           .finished = check_->IsFinished(),
           .checked = check_->Checked(),
           .would_be_refused = would_be_refused_,
+          .would_not_be_found = would_not_be_found_,
           .failure = check_->Failure()};
 }
 
@@ -178,7 +185,7 @@ QString PathListModel::VerdictText(std::size_t row) const {
     case Verdict::kWouldRename:
       return new_name;
     case Verdict::kGone:
-      reason = tr("Rename would refuse it: the file is gone");
+      reason = tr("Rename would not find it: the file is gone");
       break;
     case Verdict::kEntryExists:
       reason = tr("Rename would refuse it: an entry of that name already exists");
@@ -223,8 +230,10 @@ QVariant PathListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
       const RowOutcome outcome = OutcomeAt(row);
       if (outcome != RowOutcome::kNone) return Icon(outcome);
-      if (new_names_shown_ && WouldBeRefused(check_->VerdictAt(row))) {
-        return Icon(RowOutcome::kRefused);
+      // The mark Rename would give the row: not found, or refused.
+      const Verdict verdict = check_->VerdictAt(row);
+      if (new_names_shown_ && WouldBeRefused(verdict)) {
+        return Icon(verdict == Verdict::kGone ? RowOutcome::kNotFound : RowOutcome::kRefused);
       }
       return {};
     }
