@@ -183,6 +183,20 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n würde abgelehnt</numerusform>
+            <numerusform>%n würden abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nicht gefunden</numerusform>
+            <numerusform>%n nicht gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>Die Prüfung der neuen Namen wurde abgebrochen: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n würde abgelehnt</numerusform>
-            <numerusform>%n würden abgelehnt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v von %m</translation>
@@ -366,13 +373,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Entwickelt von Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n nicht gefunden</numerusform>
-            <numerusform>%n nicht gefunden</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

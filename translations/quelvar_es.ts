@@ -183,6 +183,20 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>El cambio de nombre está en curso: %1 de %2 hechos. ¿Detener y cerrar?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n se rechazaría</numerusform>
+            <numerusform>%n se rechazarían</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n no encontrado</numerusform>
+            <numerusform>%n no encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>La comprobación de los nombres nuevos se detuvo: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n se rechazaría</numerusform>
-            <numerusform>%n se rechazarían</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v de %m</translation>
@@ -366,13 +373,6 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Desarrollado por Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n no encontrado</numerusform>
-            <numerusform>%n no encontrados</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,20 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n serait refusé</numerusform>
+            <numerusform>%n seraient refusés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n introuvable</numerusform>
+            <numerusform>%n introuvables</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>La vérification des nouveaux noms s’est arrêtée : %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n serait refusé</numerusform>
-            <numerusform>%n seraient refusés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v sur %m</translation>
@@ -366,13 +373,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Développé par Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n introuvable</numerusform>
-            <numerusform>%n introuvables</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

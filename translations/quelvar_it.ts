@@ -183,6 +183,20 @@ Premi Annulla per chiudere il programma.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n verrebbe rifiutato</numerusform>
+            <numerusform>%n verrebbero rifiutati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n non trovato</numerusform>
+            <numerusform>%n non trovati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Premi Annulla per chiudere il programma.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>La verifica dei nuovi nomi si è interrotta: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n verrebbe rifiutato</numerusform>
-            <numerusform>%n verrebbero rifiutati</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v di %m</translation>
@@ -366,13 +373,6 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Sviluppato da Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n non trovato</numerusform>
-            <numerusform>%n non trovati</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,18 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>名前の変更を実行中です: %2 件中 %1 件完了。中止して閉じますか?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 個が拒否されます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 個が見つかりません</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -326,12 +338,6 @@ Press Cancel to end the program.</source>
         <source>The check of the new names stopped: %1</source>
         <translation>新しい名前の確認が中止されました: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 個が拒否されます</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v / %m</translation>
@@ -359,12 +365,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>開発: Torvance</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n 個が見つかりません</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

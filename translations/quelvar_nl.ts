@@ -183,6 +183,20 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zou geweigerd worden</numerusform>
+            <numerusform>%n zouden geweigerd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n niet gevonden</numerusform>
+            <numerusform>%n niet gevonden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>De controle van de nieuwe namen is gestopt: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zou geweigerd worden</numerusform>
-            <numerusform>%n zouden geweigerd worden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v van %m</translation>
@@ -366,13 +373,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Ontwikkeld door Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n niet gevonden</numerusform>
-            <numerusform>%n niet gevonden</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

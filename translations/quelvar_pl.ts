@@ -187,6 +187,22 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Trwa zmiana nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zostałby odrzucony</numerusform>
+            <numerusform>%n zostałyby odrzucone</numerusform>
+            <numerusform>%n zostałoby odrzuconych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nie znaleziony</numerusform>
+            <numerusform>%n nie znalezione</numerusform>
+            <numerusform>%n nie znalezionych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -334,14 +350,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>Sprawdzanie nowych nazw zostało przerwane: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zostałby odrzucony</numerusform>
-            <numerusform>%n zostałyby odrzucone</numerusform>
-            <numerusform>%n zostałoby odrzuconych</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v z %m</translation>
@@ -373,14 +381,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Autor: Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n nie znaleziony</numerusform>
-            <numerusform>%n nie znalezione</numerusform>
-            <numerusform>%n nie znalezionych</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

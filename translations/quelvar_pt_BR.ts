@@ -183,6 +183,20 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n seria recusado</numerusform>
+            <numerusform>%n seriam recusados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n não encontrado</numerusform>
+            <numerusform>%n não encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -330,13 +344,6 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>The check of the new names stopped: %1</source>
         <translation>A verificação dos novos nomes parou: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n seria recusado</numerusform>
-            <numerusform>%n seriam recusados</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v de %m</translation>
@@ -366,13 +373,6 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Desenvolvido por Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n não encontrado</numerusform>
-            <numerusform>%n não encontrados</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,22 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n будет отклонён</numerusform>
+            <numerusform>%n будут отклонены</numerusform>
+            <numerusform>%n будут отклонены</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n не найден</numerusform>
+            <numerusform>%n не найдено</numerusform>
+            <numerusform>%n не найдено</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -334,14 +350,6 @@ Press Cancel to end the program.</source>
         <source>The check of the new names stopped: %1</source>
         <translation>Проверка новых имён остановлена: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n будет отклонён</numerusform>
-            <numerusform>%n будут отклонены</numerusform>
-            <numerusform>%n будут отклонены</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v из %m</translation>
@@ -373,14 +381,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>Разработчик: Torvance.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n не найден</numerusform>
-            <numerusform>%n не найдено</numerusform>
-            <numerusform>%n не найдено</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

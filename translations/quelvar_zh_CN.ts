@@ -179,6 +179,18 @@ Press Cancel to end the program.</source>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>正在重命名：已完成 %1/%2。停止并关闭？</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 个将被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 个未找到</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -326,12 +338,6 @@ Press Cancel to end the program.</source>
         <source>The check of the new names stopped: %1</source>
         <translation>新名称检查已停止：%1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 个将被拒绝</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%v of %m</source>
         <translation>%v / %m</translation>
@@ -359,12 +365,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>Developed by Torvance.</source>
         <translation>由 Torvance 开发。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not found</source>
-        <translation>
-            <numerusform>%n 个未找到</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

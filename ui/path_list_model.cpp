@@ -14,22 +14,6 @@
 namespace quelvar::ui {
 namespace {
 
-QIcon OutcomeIcon(RowOutcome outcome) {
-  QStyle* style = QApplication::style();
-  switch (outcome) {
-    case RowOutcome::kRenamed:
-    case RowOutcome::kRenamedBack:
-      return style->standardIcon(QStyle::SP_DialogApplyButton);
-    case RowOutcome::kNotFound:
-      return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case RowOutcome::kRefused:
-      return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case RowOutcome::kNone:
-      break;
-  }
-  return {};
-}
-
 // Where the file name begins in `path`: after its last path delimiter.
 std::size_t NameStart(std::string_view path) {
 #ifdef Q_OS_WIN
@@ -212,7 +196,7 @@ QString PathListModel::RowDescription(std::size_t row) const {
 
 QIcon PathListModel::Icon(RowOutcome outcome) const {
   QIcon& icon = icons_[static_cast<std::size_t>(outcome)];
-  if (icon.isNull()) icon = OutcomeIcon(outcome);
+  if (icon.isNull()) icon = OutcomeMark(outcome);
   return icon;
 }
 

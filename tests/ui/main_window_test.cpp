@@ -1241,6 +1241,10 @@ class MainWindowTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(form_->size(), size_at_start);
     QCOMPARE(ShownToolTipText(label), label->text());
+    QCOMPARE(label->accessibleDescription(), label->text());
+    auto* summary = Control<QLabel>("RunSummary");
+    QCOMPARE(ShownToolTipText(summary), summary->text());
+    QCOMPARE(summary->accessibleDescription(), summary->text());
     QVERIFY(row_of("a.mp3").data(Qt::AccessibleDescriptionRole).toString().endsWith("renamed OK"));
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] +
