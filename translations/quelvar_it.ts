@@ -207,6 +207,20 @@ Premi Annulla per chiudere il programma.</translation>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; la cartella in cui è iniziata la rinomina contiene il file con il nuovo nome e con un nome temporaneo quelvar-….tmp</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n verrebbe rifiutato</numerusform>
+            <numerusform>%n verrebbero rifiutati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n non trovato</numerusform>
+            <numerusform>%n non trovati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -328,10 +342,6 @@ Premi Annulla per chiudere il programma.</translation>
         <translation>Nuovo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>La rinomina verrebbe rifiutata: il file è sparito</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>La rinomina verrebbe rifiutata: esiste già una voce con quel nome</translation>
     </message>
@@ -343,6 +353,10 @@ Premi Annulla per chiudere il programma.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>La rinomina verrebbe rifiutata: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>La rinomina non lo troverebbe: il file è sparito</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -353,13 +367,6 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>La verifica dei nuovi nomi si è interrotta: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n verrebbe rifiutato</numerusform>
-            <numerusform>%n verrebbero rifiutati</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -203,6 +203,18 @@ Press Cancel to end the program.</source>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>この名前の変更中に別のプログラムがフォルダーを移動または置き換えたため、その中ではこれ以上何も行いません。名前の変更を始めたフォルダーには、新しい名前と一時的な名前 quelvar-….tmp の両方でファイルがあります</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 個が拒否されます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 個が見つかりません</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -324,10 +336,6 @@ Press Cancel to end the program.</source>
         <translation>新しい名前: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>名前の変更は拒否されます: ファイルがありません</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>名前の変更は拒否されます: その名前の項目がすでに存在します</translation>
     </message>
@@ -339,6 +347,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>名前の変更は拒否されます: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>名前の変更では見つかりません: ファイルがありません</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -349,12 +361,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>新しい名前の確認が中止されました: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 個が拒否されます</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

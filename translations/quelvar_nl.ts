@@ -207,6 +207,20 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zou geweigerd worden</numerusform>
+            <numerusform>%n zouden geweigerd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n niet gevonden</numerusform>
+            <numerusform>%n niet gevonden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -328,10 +342,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>Nieuwe naam: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Hernoemen zou geweigerd worden: het bestand is weg</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Hernoemen zou geweigerd worden: er bestaat al een item met die naam</translation>
     </message>
@@ -343,6 +353,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Hernoemen zou geweigerd worden: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Hernoemen zou het niet vinden: het bestand is weg</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -353,13 +367,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>De controle van de nieuwe namen is gestopt: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zou geweigerd worden</numerusform>
-            <numerusform>%n zouden geweigerd worden</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

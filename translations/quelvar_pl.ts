@@ -211,6 +211,22 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>inny program przeniósł lub zastąpił folder podczas tej zmiany nazwy, więc nic więcej nie jest w nim robione; folder, w którym zaczęła się zmiana nazwy, zawiera plik pod nową nazwą i pod nazwą tymczasową quelvar-….tmp</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zostałby odrzucony</numerusform>
+            <numerusform>%n zostałyby odrzucone</numerusform>
+            <numerusform>%n zostałoby odrzuconych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nie znaleziony</numerusform>
+            <numerusform>%n nie znalezione</numerusform>
+            <numerusform>%n nie znalezionych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -332,10 +348,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <translation>Nowa nazwa: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Zmiana nazwy zostałaby odrzucona: pliku już nie ma</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Zmiana nazwy zostałaby odrzucona: wpis o tej nazwie już istnieje</translation>
     </message>
@@ -347,6 +359,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Zmiana nazwy zostałaby odrzucona: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Zmiana nazwy by go nie znalazła: pliku już nie ma</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -357,14 +373,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>Sprawdzanie nowych nazw zostało przerwane: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zostałby odrzucony</numerusform>
-            <numerusform>%n zostałyby odrzucone</numerusform>
-            <numerusform>%n zostałoby odrzuconych</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

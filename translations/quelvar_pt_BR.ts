@@ -207,6 +207,20 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>outro programa moveu ou substituiu a pasta durante esta renomeação, então nada mais é feito nela; a pasta em que a renomeação começou contém o arquivo com o novo nome e com um nome temporário quelvar-….tmp</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n seria recusado</numerusform>
+            <numerusform>%n seriam recusados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n não encontrado</numerusform>
+            <numerusform>%n não encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -328,10 +342,6 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>Novo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>A renomeação seria recusada: o arquivo sumiu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>A renomeação seria recusada: já existe uma entrada com esse nome</translation>
     </message>
@@ -343,6 +353,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>A renomeação seria recusada: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>A renomeação não o encontraria: o arquivo sumiu</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -353,13 +367,6 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>A verificação dos novos nomes parou: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n seria recusado</numerusform>
-            <numerusform>%n seriam recusados</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

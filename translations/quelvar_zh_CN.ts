@@ -203,6 +203,18 @@ Press Cancel to end the program.</source>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>另一个程序在此次重命名期间移动或替换了该文件夹，因此不再在其中做任何操作；重命名开始时所在的文件夹中，文件同时以新名称和临时名称 quelvar-….tmp 存在</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 个将被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 个未找到</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -324,10 +336,6 @@ Press Cancel to end the program.</source>
         <translation>新名称：%1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>重命名将被拒绝：文件已不存在</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>重命名将被拒绝：已存在同名条目</translation>
     </message>
@@ -339,6 +347,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>重命名将被拒绝：%1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>重命名将找不到它：文件已不存在</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -349,12 +361,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>新名称检查已停止：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 个将被拒绝</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -27,6 +27,7 @@
 #include "core/find_files.h"
 #include "ui/alt_underline.h"
 #include "ui/bytes.h"
+#include "ui/counts_label.h"
 #include "ui/extension_hint.h"
 #include "ui/failure_dialog.h"
 #include "ui/folder_drop.h"
@@ -91,8 +92,8 @@ TForm1::TForm1(QWidget* parent)
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
       unreadable_label_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
-      run_summary_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
-      would_be_refused_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
+      run_summary_(new CountsLabel(this)),
+      would_be_refused_(new CountsLabel(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
@@ -128,16 +129,18 @@ void TForm1::SetUpNewNames() {
 
 void TForm1::ShowCheck() {
   const PathListModel::CheckState check = paths_->Check();
+  if (check.finished && check.failure.empty()) {
+    ShowCheckCount(*would_be_refused_, check.would_not_be_found, check.would_be_refused);
+    would_be_refused_->show();
+    return;
+  }
   QString text;
   if (check.running) {
     text = tr("Checking new names… %1 of %2").arg(check.checked).arg(paths_->rowCount());
-  } else if (check.finished && !check.failure.empty()) {
-    text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   } else if (check.finished) {
-    text = tr("%n would be refused", nullptr, ClampToInt(check.would_be_refused));
+    text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   }
-  would_be_refused_->setText(text);
-  would_be_refused_->setToolTip(PlainToolTip(text));  // shortened when the bar is narrow
+  would_be_refused_->Show(text, {}, {});
   would_be_refused_->setVisible(!text.isEmpty());
 }
 
@@ -584,8 +587,7 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
     paths_->SetOutcomes(run.outcomes.TakeOutcomes(paths_->Outcomes()));
   }
   paths_->CheckAgain();
-  run_summary_->setText(RunSummaryText(run.outcomes.counts(), run.total));
-  run_summary_->setToolTip(PlainToolTip(run_summary_->text()));
+  ShowRunSummary(*run_summary_, run.outcomes.counts(), run.total);
   run_summary_->show();
   ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {

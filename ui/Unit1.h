@@ -24,6 +24,7 @@ class QShortcut;
 namespace quelvar::ui {
 
 class PathListModel;
+class CountsLabel;
 class StatusLabel;
 
 // The window built from Unit1.ui; every control is a member under its object name (Button1,
@@ -133,8 +134,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   StatusLabel* status_label_;
   QProgressBar* progress_bar_;
   StatusLabel* unreadable_label_;  // how many folders the last search could not read, and why
-  StatusLabel* run_summary_;       // what the last Rename or Undo run did, in counts
-  StatusLabel* would_be_refused_;  // with the new names shown: how many rows Rename would refuse
+  CountsLabel* run_summary_;       // what the last Rename or Undo run did, in counts
+  CountsLabel* would_be_refused_;  // with the new names shown: what Rename would do now
   QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued

@@ -24,8 +24,9 @@ namespace quelvar::ui {
 // description; the row's text stays the listed path.
 //
 // With the new names shown, each row also gives the name Rename would give it (NewNameRole) and,
-// once a NewNamesCheck beside the window has come to it, whether Rename would refuse it and why:
-// a warning icon, and the reason in the tool tip and the accessible description. The check runs
+// once a NewNamesCheck beside the window has come to it, whether Rename would refuse it or not
+// find it, and why: the icon Rename would give it, and the reason in the tool tip and the
+// accessible description. The check runs
 // again whenever the list or the new extension changes.
 class PathListModel : public QAbstractListModel {
   Q_OBJECT
@@ -69,8 +70,9 @@ class PathListModel : public QAbstractListModel {
     bool running = false;
     bool finished = false;
     std::size_t checked = 0;
-    std::size_t would_be_refused = 0;  // rows the last run renamed are not counted
-    std::string failure;               // what ended the check early
+    std::size_t would_be_refused = 0;
+    std::size_t would_not_be_found = 0;  // the rows the last run renamed among them
+    std::string failure;                 // what ended the check early
   };
   CheckState Check() const;
 
@@ -101,6 +103,7 @@ class PathListModel : public QAbstractListModel {
   std::string new_extension_;
   NewNamesCheck* check_;
   std::size_t would_be_refused_ = 0;
+  std::size_t would_not_be_found_ = 0;
 };
 
 }  // namespace quelvar::ui

@@ -1,6 +1,25 @@
 #include "ui/row_outcomes.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace quelvar::ui {
+
+QIcon OutcomeMark(RowOutcome outcome) {
+  QStyle* style = QApplication::style();
+  switch (outcome) {
+    case RowOutcome::kRenamed:
+    case RowOutcome::kRenamedBack:
+      return style->standardIcon(QStyle::SP_DialogApplyButton);
+    case RowOutcome::kNotFound:
+      return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case RowOutcome::kRefused:
+      return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case RowOutcome::kNone:
+      break;
+  }
+  return {};
+}
 
 OutcomeCollector::OutcomeCollector(bool undo, std::size_t rows, std::string extension)
     : undo_(undo) {

@@ -1,6 +1,7 @@
 // RowOutcomes: what the last Rename or Undo run did to each listed row.
 #pragma once
 
+#include <QIcon>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,10 @@ enum class RowOutcome : std::uint8_t {
   kNotFound,
   kRefused,
 };
+
+// The mark of a row with `outcome`, from the style: a tick for renamed (or back), a warning for
+// refused, a question for not found; none for kNone.
+QIcon OutcomeMark(RowOutcome outcome);
 
 // One byte a row, and a sentence only for the rows that failed: a run over a million files keeps
 // no million strings. A renamed row's sentence is made from its path when it is shown.

@@ -107,6 +107,13 @@ QString ReportText(const core::RenameReport& report) {
   return text;
 }
 
+QString CheckCountText(std::size_t not_found, std::size_t refused) {
+  QString text = Reports::tr("%n would be refused", nullptr, ClampToInt(refused));
+  if (not_found == 0) return text;
+  return Reports::tr("%n not found", nullptr, ClampToInt(not_found)) +
+         QString::fromUtf8(" \u00b7 ") + text;
+}
+
 QString RunningWhileClosingText(bool undo, std::size_t done, std::size_t total) {
   QLocale locale;
   if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);  // "1,234", not "1234"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -318,6 +319,51 @@ class BackgroundRunTest : public QObject {
     QVERIFY(form_->Busy());
     quelvar::test::ButtonNamed(CloseQuestion(), "&Stop and close")->click();
     QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->Busy());
+    VerifyStoppedBetweenFiles(tmp, kFiles);
+  }
+
+  // Runs xdotool with `arguments`; true when it succeeded.
+  static bool Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+  }
+
+  // With a real window manager (openbox under Xvfb: ctest BackgroundRuns.ClosedByTheWindowManager),
+  // Alt+F4 is the window manager's: it sends WM_DELETE_WINDOW, as the close box does.
+  void altF4ThroughTheWindowManagerAsksAndStopAndCloseStopsAfterAFile() {
+    if (qEnvironmentVariableIsEmpty("QUELVAR_WINDOW_MANAGER")) {
+      QSKIP("runs only under Xvfb with openbox (ctest BackgroundRuns.ClosedByTheWindowManager)");
+    }
+    // The window manager runs once it owns the root window's check property.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+          QProcess xprop;
+          xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+          return xprop.waitForFinished(10000) &&
+                 xprop.readAllStandardOutput().contains("window id");
+        }(),
+        60000);
+    const QString window = QString::number(form_->winId());
+    QVERIFY(Xdotool({"windowactivate", "--sync", window}));
+    QTRY_VERIFY(form_->isActiveWindow());
+    TempDir tmp;
+    constexpr int kFiles = 200;
+    StartRenamingFiles(tmp, kFiles);
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+F4"}));
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isActiveWindow());
+    QVERIFY2(CloseQuestion()->text().startsWith("Rename is running: "),
+             qPrintable(CloseQuestion()->text()));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "Escape"}));  // keeps running
+    QTRY_VERIFY(CloseQuestion() == nullptr);
+    QVERIFY(form_->isVisible());
+    QVERIFY(form_->Busy());
+    QVERIFY(Xdotool({"windowactivate", "--sync", window}));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+F4"}));
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isActiveWindow());
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+s"}));  // Stop and close
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->isVisible(), 30000);
     QVERIFY(!form_->Busy());
     VerifyStoppedBetweenFiles(tmp, kFiles);
   }

@@ -1192,20 +1192,19 @@ class MainWindowTest : public QObject {
     const QSize size_at_start = form_->size();
 
     Control<QAction>("MenuItemShowNewNames")->trigger();
-    WaitForTheCheck("4 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 2 would be refused"));
     const std::map<std::string, QString> reasons = {
-        {"a.mp3", "an entry of that name already exists"},
-        {"b.mp3", "the file is gone"},
+        {"a.mp3", "Rename would refuse it: an entry of that name already exists"},
+        {"b.mp3", "Rename would not find it: the file is gone"},
         {"c.mp3", ""},
-        {"d.mp3", "an entry of that name already exists"},
-        {"e.mp3", "the file is gone"}};
+        {"d.mp3", "Rename would refuse it: an entry of that name already exists"},
+        {"e.mp3", "Rename would not find it: the file is gone"}};
     for (const auto& [name, reason] : reasons) {
       const QModelIndex index = row_of(name.c_str());
       const QString new_name = QString::fromStdString(name).chopped(4) + ".wav";
       QCOMPARE(index.data(quelvar::ui::PathListModel::NewNameRole).toString(), new_name);
       QCOMPARE(index.data().toString(), listed[index.row()]);  // the text stays the path
-      const QString expected =
-          "New name: " + new_name + (reason.isEmpty() ? "" : "\nRename would refuse it: " + reason);
+      const QString expected = "New name: " + new_name + (reason.isEmpty() ? "" : "\n" + reason);
       QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), expected);
       QTextDocument tip;
       tip.setHtml(index.data(Qt::ToolTipRole).toString());
@@ -1219,7 +1218,7 @@ class MainWindowTest : public QObject {
 
     // A delimiter in the new extension: every file that is still there would be refused for it.
     Control<QLineEdit>("EditNewExt")->setText("x/y");
-    WaitForTheCheck("5 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 3 would be refused"));
     QCOMPARE(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).toString(),
              QString("cx/y"));
     QVERIFY(row_of("c.mp3")
@@ -1227,24 +1226,29 @@ class MainWindowTest : public QObject {
                 .toString()
                 .endsWith("the new extension holds a path delimiter"));
 
-    // After a run, the rows are checked again; a row the run renamed is not counted.
+    // After a run, the rows are checked again, and the count says what Rename would do now: a
+    // row the run renamed is not found under its old name.
     Control<QLineEdit>("EditNewExt")->setText(".ogg");
-    WaitForTheCheck("2 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 0 would be refused"));
     {
       DialogAnswerer answerer;
       RunCommand("Button2");
       QCOMPARE(answerer.seen().size(), std::size_t{2});
     }
-    WaitForTheCheck("2 would be refused");
+    WaitForTheCheck(QString::fromUtf8("5 not found \u00b7 0 would be refused"));
     // The status text, the run's summary and the count share the status bar: the window keeps
     // its size, and each shows whole or shortened, with the whole text in its tool tip.
     QTest::qWait(50);
     QCOMPARE(form_->size(), size_at_start);
     QCOMPARE(ShownToolTipText(label), label->text());
+    QCOMPARE(label->accessibleDescription(), label->text());
+    auto* summary = Control<QLabel>("RunSummary");
+    QCOMPARE(ShownToolTipText(summary), summary->text());
+    QCOMPARE(summary->accessibleDescription(), summary->text());
     QVERIFY(row_of("a.mp3").data(Qt::AccessibleDescriptionRole).toString().endsWith("renamed OK"));
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] +
-                 " not found\nNew name: b.ogg\nRename would refuse it: the file is gone");
+                 " not found\nNew name: b.ogg\nRename would not find it: the file is gone");
 
     // Off again: no new names, no marks, no count.
     Control<QAction>("MenuItemShowNewNames")->trigger();
@@ -1252,6 +1256,34 @@ class MainWindowTest : public QObject {
     QVERIFY(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).isNull());
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] + " not found");
+  }
+
+  // The count with the new names shown says what pressing Rename now would do, and Rename does
+  // it: before the first run, after it, and after the second.
+  void theCountSaysWhatRenameWouldDoAndRenameDoesIt() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "a.wav=old", "b.mp3=B", "c.mp3=C", "05 - Track.mp3=lower",
+                           "05 - Track.MP3=upper"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    QCOMPARE(Listed().size(), 5);
+    Control<QAction>("MenuItemShowNewNames")->trigger();
+    auto* summary = Control<QLabel>("RunSummary");
+    const QString dot = QString::fromUtf8(" \u00b7 ");
+    const struct {
+      QString count;    // before the run
+      QString summary;  // after it
+    } runs[] = {{"2 would be refused", "3 renamed" + dot + "2 refused" + dot + "0 not found"},
+                {"3 not found" + dot + "2 would be refused",
+                 "0 renamed" + dot + "2 refused" + dot + "3 not found"},
+                {"3 not found" + dot + "2 would be refused",
+                 "0 renamed" + dot + "2 refused" + dot + "3 not found"}};
+    for (const auto& run : runs) {
+      WaitForTheCheck(run.count);
+      DialogAnswerer answerer;
+      RunCommand("Button2");
+      QCOMPARE(summary->text(), run.summary);
+    }
   }
 
   void twoQuickClicksOnRenameStartOneRun() {
