@@ -63,6 +63,10 @@ expect_value() {
 }
 key_exists() { wine reg query "$1" </dev/null >/dev/null 2>&1; }
 
+# The program's folder and the Start menu shortcut, file by file.
+snapshot_files() {
+  { (cd "$instdir" && find . | LC_ALL=C sort); ls "$shortcut"; } >"$work/$1-files.txt"
+}
 # The prefix's files and the user's and the machine's software keys, less the settings wine
 # itself keeps there as it runs (HKLM\System is wine's record of its devices and services, and
 # it lists the host's network interfaces under NetworkCards when it gets to it).
@@ -173,6 +177,17 @@ for menu_key in "${menu_keys[@]}"; do
   renamed() { [ -f "$folder/a.wav" ] && [ -f "$folder/sub/b.wav" ]; }
   until_shown "the renamed files in $folder" renamed
   [ -f "$folder/notes.txt" ] || fail "notes.txt went missing"
+  if [ "$n" = 1 ]; then
+    # While the program runs, the uninstaller asks to close it first, and a silent one stops
+    # there having changed nothing.
+    snapshot_files running-before
+    # _?= keeps it in place, so wine returns when it has run (an upgrade runs it so too).
+    wine "$instdir_win\\Uninstall.exe" /S "_?=$instdir_win" </dev/null >/dev/null 2>&1 || true
+    key_exists "$uninstall_key" || fail "the uninstaller removed its entry while the program ran"
+    snapshot_files running-after
+    diff -u "$work/running-before-files.txt" "$work/running-after-files.txt" >&2 ||
+      fail "the uninstaller changed files while the program ran"
+  fi
   key alt+F4
   closed() { ! xdotool search --onlyvisible --name '^Quelvar$' >/dev/null 2>&1; }
   until_shown "the window to close" closed
