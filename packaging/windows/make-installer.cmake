@@ -58,10 +58,8 @@ foreach(dir IN LISTS dirs)
   windows_path(win_dir "${dir}")
   string(APPEND remove_lines "  RMDir \"$INSTDIR\\${win_dir}\"\n")
 endforeach()
-get_filename_component(outdir ${OUTFILE} DIRECTORY)
-get_filename_component(outname ${OUTFILE} NAME)
-string(REGEX REPLACE "\\.exe$" "" outname "${outname}")
-set(files_nsh ${outdir}/${outname}-files.nsh)
+# Beside the stage, not in the folder the installer goes to.
+set(files_nsh ${STAGE}-files.nsh)
 file(WRITE ${files_nsh}
      "; Made by make-installer.cmake from ${STAGE}.\n"
      "!macro QuelvarInstallFiles\n${install_lines}  SetOutPath \"$INSTDIR\"\n!macroend\n"

@@ -10,6 +10,7 @@
 ;   ICON      the program's icon, which the installer and its uninstaller wear too
 ;   FILES     the generated list of the staged files (QuelvarInstallFiles, QuelvarRemoveFiles)
 ;   TEXTS     the generated menu captions, one LangString per language
+; installer-texts.nsh beside it holds the installer's other words.
 
 Unicode true
 Target amd64-unicode
@@ -65,7 +66,10 @@ ShowUninstDetails nevershow
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
 !include "${TEXTS}"
+!include "installer-texts.nsh"
 !include "${FILES}"
+
+BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
@@ -75,6 +79,27 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright 2026 the ${PUBLISHER}"
+
+; Waits for the user to close quelvar.exe in the folder $0 while it runs (Windows does not let
+; a running program be opened for writing, nor replaced or removed): Retry checks again, Cancel
+; (and a silent run) stops before anything is changed. Returns when the program is not running.
+!macro CloseProgramFirstFunction UN
+  Function ${UN}CloseProgramFirst
+    StrCmp $0 "" done
+    retry:
+      ClearErrors
+      IfFileExists "$0\quelvar.exe" 0 done
+      FileOpen $1 "$0\quelvar.exe" a
+      IfErrors 0 closed
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramStillOpen)" /SD IDCANCEL IDRETRY retry
+      Abort
+    closed:
+      FileClose $1
+    done:
+  FunctionEnd
+!macroend
+!insertmacro CloseProgramFirstFunction ""
+!insertmacro CloseProgramFirstFunction "un."
 
 ; Runs the uninstaller of the build installed before, where it is, and waits for it: it removes
 ; exactly the files and keys that build made, and this build then writes its own.
@@ -105,6 +130,10 @@ FunctionEnd
 !macroend
 
 Section "Quelvar"
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  Call CloseProgramFirst
+  StrCpy $0 "$INSTDIR"
+  Call CloseProgramFirst
   Call RemovePreviousBuild
   !insertmacro QuelvarInstallFiles
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -131,6 +160,8 @@ Section "Quelvar"
 SectionEnd
 
 Section "Uninstall"
+  StrCpy $0 "$INSTDIR"
+  Call un.CloseProgramFirst
   ; File by file and folder by folder, never RMDir /r: a file of the user's in the program's
   ; folder stays, and keeps its folder.
   !insertmacro QuelvarRemoveFiles

@@ -63,11 +63,20 @@ expect_value() {
 }
 key_exists() { wine reg query "$1" </dev/null >/dev/null 2>&1; }
 
-# The prefix's files and its registry, less what wine itself rewrites as it runs.
+# The program's folder and the Start menu shortcut, file by file.
+snapshot_files() {
+  { (cd "$instdir" && find . | LC_ALL=C sort); ls "$shortcut"; } >"$work/$1-files.txt"
+}
+# The prefix's files and the user's and the machine's software keys, less the settings wine
+# itself keeps there as it runs (HKLM\System is wine's record of its devices and services, and
+# it lists the host's network interfaces under NetworkCards when it gets to it).
+# Each is taken after a start of wine's Windows, as the uninstaller's last step needs one.
 snapshot() {
+  wineboot -r </dev/null >/dev/null 2>&1
   (cd "$WINEPREFIX/drive_c" && find . -mindepth 1 | LC_ALL=C sort) >"$work/$1-files.txt"
-  { reg_text HKEY_CURRENT_USER; reg_text HKEY_LOCAL_MACHINE; } |
-    awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters") == 1 }
+  { reg_text HKEY_CURRENT_USER; reg_text 'HKEY_LOCAL_MACHINE\Software'; } |
+    awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters") == 1 ||
+                       index($0, "\\CurrentVersion\\NetworkCards\\") > 0 }
          !skip' >"$work/$1-registry.txt"
 }
 
@@ -95,6 +104,7 @@ snapshot before
 
 echo "1. the older build, installed with a German display language"
 # Wine takes the display language from the C library's locale, so the test brings its own.
+mkdir -p "$work/locales"
 localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null ||
   [ -d "$work/locales/de_DE.UTF-8" ] || fail "localedef made no de_DE.UTF-8"
 LOCPATH=$work/locales LANG=de_DE.UTF-8 wine "$old_setup" /S </dev/null >/dev/null 2>&1 || true
@@ -167,6 +177,17 @@ for menu_key in "${menu_keys[@]}"; do
   renamed() { [ -f "$folder/a.wav" ] && [ -f "$folder/sub/b.wav" ]; }
   until_shown "the renamed files in $folder" renamed
   [ -f "$folder/notes.txt" ] || fail "notes.txt went missing"
+  if [ "$n" = 1 ]; then
+    # While the program runs, the uninstaller asks to close it first, and a silent one stops
+    # there having changed nothing.
+    snapshot_files running-before
+    # _?= keeps it in place, so wine returns when it has run (an upgrade runs it so too).
+    wine "$instdir_win\\Uninstall.exe" /S "_?=$instdir_win" </dev/null >/dev/null 2>&1 || true
+    key_exists "$uninstall_key" || fail "the uninstaller removed its entry while the program ran"
+    snapshot_files running-after
+    diff -u "$work/running-before-files.txt" "$work/running-after-files.txt" >&2 ||
+      fail "the uninstaller changed files while the program ran"
+  fi
   key alt+F4
   closed() { ! xdotool search --onlyvisible --name '^Quelvar$' >/dev/null 2>&1; }
   until_shown "the window to close" closed
@@ -182,9 +203,12 @@ until_shown "the uninstaller's work" gone
   fail "the uninstaller removed the user's file"
 rm "$instdir/mine.txt"
 rmdir "$instdir" "$(dirname "$instdir")"
-# Its copy ends too; NSIS leaves that copy's empty folder in the temporary folder.
-copy_done() { ! find "$WINEPREFIX/drive_c/users" -path '*/Temp/~nsu*.tmp/*' | grep -q .; }
-until_shown "the uninstaller's copy to end" copy_done
+# It ran from a copy in the temporary folder, which it leaves to be deleted at the next start
+# of Windows, as installers do with a file in use: start wine's Windows again. NSIS names the
+# copy's folder for deletion before the copy, so that folder stays, empty, as on Windows.
+wineboot -r </dev/null >/dev/null 2>&1
+copy_gone() { ! find "$WINEPREFIX/drive_c/users" -path '*/Temp/~nsu*.tmp/*' | grep -q .; }
+until_shown "the uninstaller's copy to go" copy_gone
 find "$WINEPREFIX/drive_c/users" -path '*/Temp/~nsu*.tmp' -type d -empty -delete
 snapshot after
 diff -u "$work/before-files.txt" "$work/after-files.txt" >&2 ||

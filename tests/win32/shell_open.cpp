@@ -5,8 +5,9 @@
 //   shell_open KEY FOLDER   KEY under HKCU\Software\Classes, e.g. Directory\shell\Quelvar
 // Prints the command line it started; exits 0 once the program is started, 1 when it is not,
 // 2 on a usage error.
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs what windows.h defines.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
