@@ -95,6 +95,14 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
             <numerusform>%n weitere Dateien wurden nicht umbenannt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -188,8 +196,30 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
     </message>
     <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Rückgängigmachen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; der Ordner, in dem die Umbenennung begann, enthält die Datei unter dem neuen Namen und unter einem temporären Namen quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n würde abgelehnt</numerusform>
+            <numerusform>%n würden abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nicht gefunden</numerusform>
+            <numerusform>%n nicht gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -312,10 +342,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Neuer Name: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Umbenennen würde abgelehnt: die Datei ist fort</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Umbenennen würde abgelehnt: ein Eintrag mit diesem Namen existiert bereits</translation>
     </message>
@@ -327,6 +353,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Umbenennen würde abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Umbenennen würde sie nicht finden: die Datei ist fort</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -337,13 +367,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>Die Prüfung der neuen Namen wurde abgebrochen: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n würde abgelehnt</numerusform>
-            <numerusform>%n würden abgelehnt</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -95,6 +95,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
             <numerusform>%n autres fichiers n’ont pas été renommés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -188,8 +196,30 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
     </message>
     <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annulation du renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; le dossier où le renommage a commencé contient le fichier sous le nouveau nom et sous un nom temporaire quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n serait refusé</numerusform>
+            <numerusform>%n seraient refusés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n introuvable</numerusform>
+            <numerusform>%n introuvables</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -312,10 +342,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <translation>Nouveau nom : %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Le renommage serait refusé : le fichier a disparu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Le renommage serait refusé : une entrée porte déjà ce nom</translation>
     </message>
@@ -327,6 +353,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Le renommage serait refusé : %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Le renommage ne le trouverait pas : le fichier a disparu</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -337,13 +367,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>La vérification des nouveaux noms s’est arrêtée : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n serait refusé</numerusform>
-            <numerusform>%n seraient refusés</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

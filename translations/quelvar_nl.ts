@@ -95,6 +95,14 @@ Druk op Annuleren om het programma te beëindigen.</translation>
             <numerusform>Nog %n bestanden zijn niet hernoemd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Stoppen en sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -188,8 +196,30 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
     </message>
     <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen ongedaan maken is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zou geweigerd worden</numerusform>
+            <numerusform>%n zouden geweigerd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n niet gevonden</numerusform>
+            <numerusform>%n niet gevonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -312,10 +342,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>Nieuwe naam: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Hernoemen zou geweigerd worden: het bestand is weg</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Hernoemen zou geweigerd worden: er bestaat al een item met die naam</translation>
     </message>
@@ -327,6 +353,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Hernoemen zou geweigerd worden: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Hernoemen zou het niet vinden: het bestand is weg</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -337,13 +367,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>De controle van de nieuwe namen is gestopt: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zou geweigerd worden</numerusform>
-            <numerusform>%n zouden geweigerd worden</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

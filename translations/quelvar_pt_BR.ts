@@ -95,6 +95,14 @@ Pressione Cancelar para encerrar o programa.</translation>
             <numerusform>Mais %n arquivos não foram renomeados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Parar e fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -188,8 +196,30 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>uma execução anterior foi interrompida enquanto mudava as maiúsculas e minúsculas deste nome, e esta execução a concluiu</translation>
     </message>
     <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Desfazendo a renomeação: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>outro programa moveu ou substituiu a pasta durante esta renomeação, então nada mais é feito nela; a pasta em que a renomeação começou contém o arquivo com o novo nome e com um nome temporário quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n seria recusado</numerusform>
+            <numerusform>%n seriam recusados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n não encontrado</numerusform>
+            <numerusform>%n não encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -312,10 +342,6 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>Novo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>A renomeação seria recusada: o arquivo sumiu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>A renomeação seria recusada: já existe uma entrada com esse nome</translation>
     </message>
@@ -327,6 +353,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>A renomeação seria recusada: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>A renomeação não o encontraria: o arquivo sumiu</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -337,13 +367,6 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>A verificação dos novos nomes parou: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n seria recusado</numerusform>
-            <numerusform>%n seriam recusados</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>另有 %n 个文件未能重命名。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>停止并关闭(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>继续运行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -184,8 +192,28 @@ Press Cancel to end the program.</source>
         <translation>先前的一次运行在更改此名称的大小写时被中止，本次运行已将其完成</translation>
     </message>
     <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在撤销重命名：已完成 %1/%2。停止并关闭？</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在重命名：已完成 %1/%2。停止并关闭？</translation>
+    </message>
+    <message>
         <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
         <translation>另一个程序在此次重命名期间移动或替换了该文件夹，因此不再在其中做任何操作；重命名开始时所在的文件夹中，文件同时以新名称和临时名称 quelvar-….tmp 存在</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 个将被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 个未找到</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -308,10 +336,6 @@ Press Cancel to end the program.</source>
         <translation>新名称：%1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>重命名将被拒绝：文件已不存在</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>重命名将被拒绝：已存在同名条目</translation>
     </message>
@@ -323,6 +347,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>重命名将被拒绝：%1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>重命名将找不到它：文件已不存在</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -333,12 +361,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>新名称检查已停止：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 个将被拒绝</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -1,6 +1,7 @@
 #include "ui/texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <optional>
 
 #include "core/file_system.h"
@@ -104,6 +105,26 @@ QString ReportText(const core::RenameReport& report) {
     text += Reports::tr("; the file is now %1").arg(FromBytes(report.stranded_path));
   }
   return text;
+}
+
+QString CheckCountText(std::size_t not_found, std::size_t refused) {
+  QString text = Reports::tr("%n would be refused", nullptr, ClampToInt(refused));
+  if (not_found == 0) return text;
+  return Reports::tr("%n not found", nullptr, ClampToInt(not_found)) +
+         QString::fromUtf8(" \u00b7 ") + text;
+}
+
+QString RunningWhileClosingText(bool undo, std::size_t done, std::size_t total) {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);  // "1,234", not "1234"
+  const QString done_text = locale.toString(static_cast<qulonglong>(done));
+  const QString total_text = locale.toString(static_cast<qulonglong>(total));
+  if (undo) {
+    return Reports::tr("Undo Rename is running: %1 of %2 done. Stop and close?")
+        .arg(done_text, total_text);
+  }
+  return Reports::tr("Rename is running: %1 of %2 done. Stop and close?")
+      .arg(done_text, total_text);
 }
 
 QString RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total) {
