@@ -37,9 +37,13 @@ using Attempt =
     std::function<RenameResult(const Place& place, const std::string& from, const std::string& to)>;
 
 // Renames one existing file; returns the refusal, if any.
+// A change of letter case that a kill interrupted is finished first, and said.
 RenameResult RenameOne(const Place& place, const std::string& from, const std::string& to) {
-  if (to == from) return {};  // it already carries that name
-  return place.dir.RenameNoReplace(from, to);
+  RenameResult finished = place.dir.FinishCaseChange(from);
+  if (finished.error || to == from) return finished;  // it already carries that name
+  RenameResult result = place.dir.RenameNoReplace(from, to);
+  if (!result.error && !result.note) result.note = finished.note;
+  return result;
 }
 
 // What a rename of `from` to `to` would be refused for, as far as can be seen first: what the
@@ -82,6 +86,7 @@ RenameReport RenameAt(const Place& place, std::string old_path, std::string new_
     if (!report.error) {
       RenameResult result = attempt(place, old_name, report.new_path.substr(place.directory_size));
       report.error = result.error;
+      report.note = result.note;
       if (!result.stranded_as.empty()) {
         report.stranded_path = old_path.substr(0, place.directory_size) + result.stranded_as;
       }

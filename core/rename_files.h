@@ -33,6 +33,9 @@ struct RenameReport {
   // For kRefused, only when the file is under neither path: where it is now (a temporary name of
   // a rename in two steps that could go neither on nor back).
   std::string stranded_path;
+  // For kRenamed, what another program did meanwhile that the report adds (the old name moved
+  // elsewhere, so that both names hold the file); no error otherwise.
+  std::error_code note;
   // The file's index in the run's list: for Rename and the check its row, for Undo the row of
   // the Rename run it takes back. Two rows may share a path; they never share an entry.
   std::size_t entry = 0;

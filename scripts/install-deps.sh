@@ -31,8 +31,9 @@ test=(
 )
 # The Windows backend and program under wine; xdotool and ImageMagick (in the test set) drive the
 # real window and check its screenshot, unzip reads the zip back, llvm-readobj reads the
-# program's resources.
-windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip llvm)
+# program's resources, makensis makes the per-user installer and python3-yaml reads the winget
+# manifests back; locales holds the German locale the installer test makes for wine.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip llvm nsis python3-yaml locales)
 bench=(fd-find bfs rename findutils time libfuse3-dev)
 
 case ${1:-test} in

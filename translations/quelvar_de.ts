@@ -176,12 +176,36 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>eine andere aufgelistete Datei erhält diesen Namen zuerst</translation>
     </message>
     <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>ein anderes Programm hat den Ordner inzwischen verschoben oder ersetzt, daher wird darin nichts getan</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; jeder Name, den die Datei erhalten hat, bleibt bestehen, auch der neue</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>ein anderes Programm hat den alten Namen inzwischen woandershin verschoben: die Datei hat den neuen Namen und den, unter den sie verschoben wurde</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>ein anderes Programm hat den alten Namen inzwischen verschoben oder entfernt: wurde er verschoben, hat die Datei auch den Namen, unter den sie verschoben wurde</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
+    </message>
+    <message>
         <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Rückgängigmachen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
     </message>
     <message>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; der Ordner, in dem die Umbenennung begann, enthält die Datei unter dem neuen Namen und unter einem temporären Namen quelvar-….tmp</translation>
     </message>
     <message numerus="yes">
         <source>%n would be refused</source>

@@ -176,12 +176,36 @@ Pulse Cancelar para cerrar el programa.</translation>
         <translation>otro archivo de la lista tomará antes este nombre</translation>
     </message>
     <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>otro programa movió o sustituyó la carpeta mientras tanto, así que no se hace nada en ella</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; se conservan todos los nombres que recibió el archivo, también el nuevo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>otro programa movió el nombre antiguo a otro lugar mientras tanto: el archivo tiene el nombre nuevo y aquel al que se movió</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>otro programa movió o eliminó el nombre antiguo mientras tanto: si se movió, el archivo también tiene el nombre al que se movió</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>una ejecución anterior se detuvo mientras cambiaba las mayúsculas y minúsculas de este nombre, y esta ejecución lo terminó</translation>
+    </message>
+    <message>
         <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Se está deshaciendo el cambio de nombre: %1 de %2 hechos. ¿Detener y cerrar?</translation>
     </message>
     <message>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>El cambio de nombre está en curso: %1 de %2 hechos. ¿Detener y cerrar?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; la carpeta en la que empezó el cambio de nombre contiene el archivo con el nombre nuevo y con un nombre temporal quelvar-….tmp</translation>
     </message>
     <message numerus="yes">
         <source>%n would be refused</source>

@@ -176,12 +176,36 @@ Premi Annulla per chiudere il programma.</translation>
         <translation>un altro file dell&apos;elenco prenderà prima questo nome</translation>
     </message>
     <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>un altro programma ha spostato o sostituito la cartella nel frattempo, quindi non vi si fa nulla</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; ogni nome dato al file viene mantenuto, anche quello nuovo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>un altro programma ha spostato altrove il vecchio nome nel frattempo: il file ha il nuovo nome e quello in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>un altro programma ha spostato o rimosso il vecchio nome nel frattempo: se è stato spostato, il file ha anche il nome in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>un’esecuzione precedente è stata interrotta mentre cambiava maiuscole e minuscole di questo nome, e questa esecuzione l’ha completata</translation>
+    </message>
+    <message>
         <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>L’annullamento della rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
     </message>
     <message>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; la cartella in cui è iniziata la rinomina contiene il file con il nuovo nome e con un nome temporaneo quelvar-….tmp</translation>
     </message>
     <message numerus="yes">
         <source>%n would be refused</source>

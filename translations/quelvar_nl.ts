@@ -176,12 +176,36 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>een ander bestand in de lijst krijgt deze naam eerst</translation>
     </message>
     <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>een ander programma heeft de map intussen verplaatst of vervangen, dus er wordt niets in gedaan</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; elke naam die het bestand kreeg blijft bestaan, ook de nieuwe</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>een ander programma heeft de oude naam intussen elders heen verplaatst: het bestand heeft de nieuwe naam en die waarheen het verplaatst is</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>een ander programma heeft de oude naam intussen verplaatst of verwijderd: als hij verplaatst is, heeft het bestand ook de naam waarheen het verplaatst is</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
+    </message>
+    <message>
         <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Hernoemen ongedaan maken is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
     </message>
     <message>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
     </message>
     <message numerus="yes">
         <source>%n would be refused</source>

@@ -180,12 +180,36 @@ Press Cancel to end the program.</source>
         <translation>другой файл из списка получит это имя раньше</translation>
     </message>
     <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>другая программа тем временем переместила или заменила папку, поэтому в ней ничего не делается</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; все имена, данные файлу, сохранены, и новое тоже</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>другая программа тем временем переместила старое имя в другое место: у файла есть новое имя и то, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>другая программа тем временем переместила или удалила старое имя: если его переместили, у файла есть и имя, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>предыдущий запуск был остановлен во время смены регистра букв этого имени, и этот запуск завершил её</translation>
+    </message>
+    <message>
         <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Идёт отмена переименования: готово %1 из %2. Остановить и закрыть?</translation>
     </message>
     <message>
         <source>Rename is running: %1 of %2 done. Stop and close?</source>
         <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; в папке, где началось переименование, файл есть под новым именем и под временным именем quelvar-….tmp</translation>
     </message>
     <message numerus="yes">
         <source>%n would be refused</source>

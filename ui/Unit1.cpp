@@ -553,7 +553,7 @@ core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameRep
                                            const std::stop_token& stop) {
   std::string text = ToBytes(ReportText(report));
   ++run.reported;
-  run.outcomes.Add(report, report.outcome == core::RenameOutcome::kRenamed ? std::string() : text);
+  run.outcomes.Add(report, text);
   if (report.outcome == core::RenameOutcome::kRenamed) {
     command_.PostStatus(std::move(text));
     return core::AfterReport::kGoOn;

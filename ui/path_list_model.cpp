@@ -134,6 +134,8 @@ RowOutcome PathListModel::OutcomeAt(std::size_t row) const {
 
 // The run's sentence for the row, as its report said it.
 QString PathListModel::OutcomeText(std::size_t row) const {
+  const auto text = outcomes_.texts.find(row);
+  if (text != outcomes_.texts.end()) return FromBytes(text->second);  // also a rename's note
   core::RenameReport renamed;
   switch (OutcomeAt(row)) {
     case RowOutcome::kNone:
@@ -148,8 +150,7 @@ QString PathListModel::OutcomeText(std::size_t row) const {
     case RowOutcome::kRefused:
       break;
   }
-  const auto text = outcomes_.texts.find(row);
-  return text == outcomes_.texts.end() ? QString() : FromBytes(text->second);
+  return {};
 }
 
 // The name the row's file would get: its file name with the new extension (and whatever a

@@ -53,7 +53,9 @@ void OutcomeCollector::Add(const core::RenameReport& report, std::string text) {
   }
   if (report.entry >= reported_.rows.size()) return;  // no row of the list: nothing to mark
   reported_.rows[report.entry] = outcome;
-  if (outcome == RowOutcome::kNotFound || outcome == RowOutcome::kRefused) {
+  // A failure keeps its sentence, and so does a rename done with a note (the old name moved
+  // elsewhere meanwhile); a plain rename's sentence is made from its path when it is shown.
+  if (outcome == RowOutcome::kNotFound || outcome == RowOutcome::kRefused || report.note) {
     reported_.texts.insert_or_assign(report.entry, std::move(text));
   }
 }

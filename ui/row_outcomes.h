@@ -29,7 +29,7 @@ QIcon OutcomeMark(RowOutcome outcome);
 // no million strings. A renamed row's sentence is made from its path when it is shown.
 struct RowOutcomes {
   std::vector<RowOutcome> rows;                        // by row; empty when no run has ended
-  std::unordered_map<std::size_t, std::string> texts;  // the failed rows' report sentences
+  std::unordered_map<std::size_t, std::string> texts;  // failed rows' and noted renames' sentences
   std::string new_extension;                           // the run's, for the renamed rows' sentences
 
   struct Counts {

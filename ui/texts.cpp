@@ -30,6 +30,30 @@ QString FaultMeaning(const std::error_code& error) {
           "full stop at the end)");
     case core::RenameFault::kTakenByEarlierRow:
       return Reports::tr("another listed file will take this name first");
+    case core::RenameFault::kFolderReplacedMeanwhile:
+      return Reports::tr(
+          "another program moved or replaced the folder meanwhile, so nothing is done in it");
+    case core::RenameFault::kFolderReplacedMidway:
+      return Reports::tr(
+          "another program moved or replaced the folder during this rename, so nothing more is "
+          "done in it; every name the file was given is kept, the new name too");
+    case core::RenameFault::kFolderReplacedAfterMoveAside:
+      return Reports::tr(
+          "another program moved or replaced the folder during this rename, so nothing more is "
+          "done in it; the folder the rename began in holds the file under the new name and under "
+          "a temporary name quelvar-….tmp");
+    case core::RenameFault::kOldNameMovedAway:
+      return Reports::tr(
+          "another program moved the old name elsewhere meanwhile: the file has the new name and "
+          "the one it was moved to");
+    case core::RenameFault::kFinishedCaseChange:
+      return Reports::tr(
+          "an earlier run was stopped while changing the letter case of this name, and this run "
+          "finished it");
+    case core::RenameFault::kOldNameMovedOrRemoved:
+      return Reports::tr(
+          "another program moved or removed the old name meanwhile: if it was moved, the file "
+          "also has the name it was moved to");
     case core::RenameFault::kReplacedMeanwhile:
       break;
   }
@@ -64,8 +88,12 @@ QString ReasonText(const std::error_code& error) {
 
 QString ReportText(const core::RenameReport& report) {
   switch (report.outcome) {
-    case core::RenameOutcome::kRenamed:
-      return Reports::tr("%1 renamed OK").arg(FromBytes(report.new_path));
+    case core::RenameOutcome::kRenamed: {
+      QString text = Reports::tr("%1 renamed OK").arg(FromBytes(report.new_path));
+      // What another program did meanwhile goes beside the specified words, never instead.
+      if (report.note) text += QStringLiteral("; ") + ReasonText(report.note);
+      return text;
+    }
     case core::RenameOutcome::kNotFound:
       return Reports::tr("File: %1 not found").arg(FromBytes(report.old_path));
     case core::RenameOutcome::kRefused:

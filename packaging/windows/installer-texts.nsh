@@ -1,0 +1,12 @@
+; The installer's own words beyond NSIS's, in the window's eleven languages.
+LangString ProgramStillOpen ${LANG_ENGLISH} "Quelvar is still open. Close it, then choose Retry."
+LangString ProgramStillOpen ${LANG_GERMAN} "Quelvar ist noch geöffnet. Schließen Sie es und wählen Sie dann „Wiederholen“."
+LangString ProgramStillOpen ${LANG_SPANISH} "Quelvar sigue abierto. Ciérrelo y elija Reintentar."
+LangString ProgramStillOpen ${LANG_FRENCH} "Quelvar est encore ouvert. Fermez-le, puis choisissez Réessayer."
+LangString ProgramStillOpen ${LANG_ITALIAN} "Quelvar è ancora aperto. Chiudilo, quindi scegli Riprova."
+LangString ProgramStillOpen ${LANG_JAPANESE} "Quelvar がまだ開いています。閉じてから [再試行] を選んでください。"
+LangString ProgramStillOpen ${LANG_DUTCH} "Quelvar is nog geopend. Sluit het en kies daarna Opnieuw."
+LangString ProgramStillOpen ${LANG_POLISH} "Quelvar jest nadal otwarty. Zamknij go, a następnie wybierz Ponów próbę."
+LangString ProgramStillOpen ${LANG_PORTUGUESEBR} "O Quelvar ainda está aberto. Feche-o e escolha Tentar novamente."
+LangString ProgramStillOpen ${LANG_RUSSIAN} "Quelvar ещё открыт. Закройте его и нажмите «Повторить»."
+LangString ProgramStillOpen ${LANG_SIMPCHINESE} "Quelvar 仍在运行。请关闭它，然后选择“重试”。"
