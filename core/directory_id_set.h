@@ -13,13 +13,10 @@ namespace quelvar::core {
 // A walk adds one identity per directory and looks each one up once, so the set is one flat
 // table with open addressing, at most half full: an insert costs one probe of memory, mostly,
 // where a node-based set costs an allocation and a walk along a chain of nodes spread over the
-// heap (on a warm tree of 100,000 directories, the node-based sets took a sixth of the time the
-// walk on two threads spent outside the kernel). Not for use on several threads at once.
+// heap (what that cost the walk is in bench/README.md, "The walk on several threads"). Not for
+// use on several threads at once.
 class DirectoryIdSet {
  public:
-  // Consecutive inode numbers, 2 to this power, that take consecutive slots (see SlotOf).
-  static constexpr unsigned kRunBits = 4;
-
   // True when `id` was not in the set before.
   bool Insert(const DirectoryId& id) {
     if (IsEmptySlot(id)) return !std::exchange(holds_empty_key_, true);
@@ -30,6 +27,12 @@ class DirectoryIdSet {
   }
 
   std::size_t size() const { return size_ + (holds_empty_key_ ? 1 : 0); }
+
+  // Which of `shards` sets, each used alone, holds `id` when a set of directories is split: a
+  // run of consecutive inode numbers goes to one shard, whose set keeps them close (see SlotOf).
+  static std::size_t ShardOf(const DirectoryId& id, std::size_t shards) {
+    return static_cast<std::size_t>((id.inode >> kRunBits) ^ id.device) % shards;
+  }
 
   template <typename Visit>
   void ForEach(Visit&& visit) const {
@@ -55,8 +58,7 @@ class DirectoryIdSet {
   // The inodes of directories read one after the other (siblings, a directory and its children)
   // are often close: sixteen consecutive inode numbers take consecutive slots, so the walk finds
   // the next directory's slot on a cache line it has just looked at. Mixing the other bits spreads
-  // those runs over the table. (Measured on a warm tree of 100,000 directories, the set's misses
-  // then cost a third less.)
+  // those runs over the table (what that saves is in bench/README.md).
   static std::size_t SlotOf(const DirectoryId& id, std::size_t slot_count) {
     std::uint64_t hash = (id.inode >> kRunBits) ^ (id.device * 0x9E3779B97F4A7C15ULL);
     hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -85,6 +87,8 @@ class DirectoryIdSet {
     slots_ = std::move(larger);
   }
 
+  // Consecutive inode numbers, 2 to this power, that take consecutive slots (see SlotOf).
+  static constexpr unsigned kRunBits = 4;
   static constexpr std::size_t kFirstSlots = 64;  // a power of two, as every size after it
   std::vector<Slot> slots_;
   std::size_t size_ = 0;  // slots in use

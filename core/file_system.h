@@ -44,6 +44,15 @@ enum class RenameFault {
   kMovedMeanwhile = 1,  // another program moved or removed the file before it could be renamed
   kLostByFileSystem,    // the file system refused the rename and the file is gone
   kReplacedMeanwhile,   // another program saved a new file under the old name during the rename
+  // Where folders keep no identities (sshfs): the folder at the path is no longer the one the run
+  // opened, found before a file's rename began (nothing done) or during it (its names kept).
+  kFolderReplacedMeanwhile,
+  kFolderReplacedMidway,
+  kFolderReplacedAfterMoveAside,  // the same, once the old name had been moved to a temporary name
+  // Notes on a rename that was done:
+  kOldNameMovedAway,       // another program moved the old name elsewhere after the link
+  kOldNameMovedOrRemoved,  // the same, where the file system cannot tell a move from a removal
+  kFinishedCaseChange,     // an earlier run's change of letter case, interrupted, was finished
   // Foreseen only, by the rename's check:
   kNameNotHeld,        // the disk cannot hold the new name (FAT's and Windows' rules)
   kTakenByEarlierRow,  // an earlier file of the same run will take the new name first
@@ -55,7 +64,7 @@ std::optional<RenameFault> FaultOf(const std::error_code& error);
 // Why the walk did not read a directory when no system error says it.
 enum class WalkFault {
   // On a file system that keeps no identities of its folders, the directory looks the same as one
-  // read before (see DirectoryReader): a link back to it, mostly.
+  // read before (see DirectoryReader, core/directory_reader.h): a link back to it, mostly.
   kLooksReadBefore = 1,
 };
 std::error_code MakeErrorCode(WalkFault fault);
@@ -65,10 +74,13 @@ std::optional<WalkFault> WalkFaultOf(const std::error_code& error);
 struct RenameResult {
   RenameResult() = default;
   // NOLINTNEXTLINE(google-explicit-constructor): a plain error is the usual result
-  RenameResult(std::error_code e, std::string stranded = {})
-      : error(e), stranded_as(std::move(stranded)) {}
+  RenameResult(std::error_code e, std::string stranded = {}, std::error_code n = {})
+      : error(e), note(n), stranded_as(std::move(stranded)) {}
 
   std::error_code error;  // no error when the file now has the new name
+  // For a rename done: what another program did meanwhile that the report must add
+  // (RenameFault::kOldNameMovedAway, kOldNameMovedOrRemoved); no error otherwise.
+  std::error_code note;
   // Only when a rename through a temporary name could be neither completed nor undone: the name
   // the file has now, in the same directory.
   std::string stranded_as;
@@ -88,6 +100,14 @@ struct Foresight {
 // directory; a file left under such a name by a crash is still whole.
 std::string TemporaryName();
 
+// The temporary name of a change of letter case to `new_name`: a TemporaryName whose last four
+// letters before ".tmp" tell, from `new_name` compared without letter case, which name it was
+// bound for, so that a later run can finish a change a kill interrupted (see
+// RenameDirectory::FinishCaseChange).
+std::string TemporaryNameFor(const std::string& new_name);
+// Whether `name` is a temporary name that TemporaryNameFor(new_name) could have made.
+bool IsTemporaryNameFor(const std::string& name, const std::string& new_name);
+
 // A directory opened once for the renames of its files, so that they happen in the directory
 // the search read even if its path is changed meanwhile (a directory replaced by a link to
 // another, say). Names passed to it hold no delimiter.
@@ -106,7 +126,9 @@ class RenameDirectory {
   // there could not be opened (no descriptors left, an I/O error), or no error. Either way the
   // other calls then find nothing and rename nothing.
   bool open() const;
-  std::error_code error() const { return error_; }
+  // Also, once a rename found the folder replaced meanwhile
+  // (RenameFault::kFolderReplacedMeanwhile): nothing more is done in it.
+  std::error_code error() const;
 
   // The identity of the directory opened (not known where the backend does not record it).
   const DirectoryId& id() const { return id_; }
@@ -128,7 +150,13 @@ class RenameDirectory {
   // - with hard links (NTFS, sshfs): link `to`, move `from` aside to a temporary name of ours,
   //   and remove that only when it is still the file that was linked; a file that another
   //   program saved under `from` meanwhile goes back there and the rename is reported as
-  //   replaced meanwhile (kReplacedMeanwhile);
+  //   replaced meanwhile (kReplacedMeanwhile); a write into the file itself (the same inode,
+  //   where the file system keeps inodes) leaves it ours, and a move of the old name elsewhere
+  //   after the link is a rename done with a note (kOldNameMovedAway). Where the file system
+  //   keeps no identities of its folders (sshfs, whose server can swap the folder under its
+  //   path), a name only this run made in the folder is looked for after each step that links
+  //   or moves; once it is gone nothing more is done in the folder, every name is kept and the
+  //   refusal says so (kFolderReplacedMidway; later files: kFolderReplacedMeanwhile);
   // - without (FAT, exFAT through FUSE): reserve `to` with an exclusive create and rename over
   //   that placeholder once it is checked to be still ours (see ReserveThenRename for the one
   //   narrow case left).
@@ -138,6 +166,14 @@ class RenameDirectory {
   // name, each step without replacing; if the file can go neither on nor back, the result says
   // which name it has now.
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) const;
+
+  // Finishes a change of letter case that a kill interrupted: where `name` is an empty file
+  // (the placeholder the change had just reserved) and the directory holds a temporary name
+  // bound for it (TemporaryNameFor) with the file, that file is renamed over the placeholder,
+  // once the placeholder is seen to be still empty. Returns no error and no note when there is
+  // nothing to finish; the note RenameFault::kFinishedCaseChange when it was finished; the
+  // system's error when it could not be (both names then stay as they were).
+  RenameResult FinishCaseChange(const std::string& name) const;
 
   // Tells, changing nothing, what RenameNoReplace(from, to) would be refused for, by the same
   // rules the file system and the rename apply: a read-only file system (EROFS), a new name
@@ -168,7 +204,7 @@ enum class EntryKind {
 // or std::errc::resource_unavailable_try_again when that look succeeds.
 std::error_code WhyUnreachable(const std::string& path);
 
-// The most directories a DirectoryReader holds open at once. The Linux backend keeps the first
+// The most directories a DirectoryLister holds open at once. The Linux backend keeps the first
 // levels of the current route open to open the next directory relative to its parent.
 inline constexpr int kMostOpenDirectories = 17;
 
@@ -205,7 +241,7 @@ class EntryVisitor {
 // One directory's entries as read ahead of the walk's turn by a DirectoryLister: the matching
 // files and the subdirectories, in the order the file system delivers them.
 struct DirectoryListing {
-  std::error_code error;  // as DirectoryReader::Read gives it; the entries before it are kept
+  std::error_code error;  // as DirectoryLister::ReadOpen gives it; the entries before it are kept
   // Set once the directory is open, or where its file system keeps no identities of its folders
   // (by_content), taken from what it holds once it is read; not known for one that holds nothing.
   DirectoryId id;
@@ -237,83 +273,70 @@ struct DirectoryListing {
   }
 };
 
-class DirectoryReader;
+class DirectoryIdSet;
 
-// Lists directories into DirectoryListings, for a reader thread of the walk: each lister is
-// used on one thread at a time, and many listers may run at once. It remembers no directory:
-// telling one read before is its user's part. The Linux backend keeps the first levels of the
-// route to the directory listed last open, as DirectoryReader does, so that a lister listing a
-// part of the tree depth first opens each directory relative to its parent: at most
-// kMostOpenDirectories descriptors per lister, all closed with it. The Windows backend holds one
-// search handle while it lists, none between lists.
+// True when `error` says the process or the system has no descriptor left: a directory that
+// would not open for that opens once descriptors are given back.
+bool OutOfDescriptors(const std::error_code& error);
+
+// Lists directories for a walk, one at a time on the thread that uses it, many listers at once
+// on several threads: the port's whole part of the walk. It tells what a directory holds and
+// what its identity is, and the identities of the start's ancestors; which directories count as
+// read before is the walk's rule (DirectoryReader, core/directory_reader.h). The mask's wildcards
+// are "*" and "?", letter case does not count, "*.*" matches every name and the empty mask none;
+// the Linux backend matches with Mask (core/mask.h), the Windows backend hands the mask to the
+// system's directory search. A directory's identity is its device and inode number; on file
+// systems that keep no identities of their folders (FUSE servers that number their nodes per
+// path or per lookup: sshfs, fusefat, exfat-fuse) it is what the directory holds and how it
+// stands (names of its entries, mode, owner, size, modification time), known once it is read.
+// The Linux backend keeps the first levels of the route to the directory listed last open, so
+// that a lister reading a part of the tree depth first opens each directory relative to its
+// parent: at most kMostOpenDirectories descriptors per lister, all closed with it. The Windows
+// backend holds one search handle while it lists, none between lists. A stop request through
+// `stop` ends the read under way between two batches of entries.
 class DirectoryLister {
  public:
   // How the Linux backend opens a directory: relative to its parent while that is kept open, or
   // always by its whole path, keeping none (what the benchmarks compare it with).
   enum class Opening { kRelativeToParent, kByWholePath };
 
-  // `walk`, when given, is the reader of the walk it lists for, which must outlive it: they then
-  // take the identities of a file system's folders the same way.
+  // `walk`, when given, is the lister of the walk's own thread, which must outlive this one:
+  // they then take the identities of a file system's folders the same way.
   DirectoryLister(std::string_view mask, std::stop_token stop,
                   Opening opening = Opening::kRelativeToParent,
-                  const DirectoryReader* walk = nullptr);
+                  const DirectoryLister* walk = nullptr);
   ~DirectoryLister();
   DirectoryLister(const DirectoryLister&) = delete;
   DirectoryLister& operator=(const DirectoryLister&) = delete;
 
-  // Replaces `listing` with the directory at `path` (ending in the delimiter): what
-  // DirectoryReader::Read would deliver, with its error.
+  // Opens the directory at `path` (ending in the delimiter; it must stay until the directory's
+  // read) and sets `id` to its identity, or leaves it unknown where its file system keeps none:
+  // ListOpen then takes it from what the directory holds. Returns the system's error when it
+  // cannot be opened (missing, no access, path too long, no descriptors left).
+  std::error_code Open(const std::string& path, DirectoryId& id);
+
+  // Calls `visit` for every file of the directory Open opened whose name matches the mask and
+  // for every subdirectory other than "." and "..", in the order the file system delivers them.
+  // Returns no error when the whole directory was read; otherwise the error of the read that
+  // failed part way, after the entries before it; std::errc::operation_canceled when a stop
+  // request ended the read.
+  std::error_code ReadOpen(const EntryVisitor& visit);
+
+  // Replaces `listing` with what ReadOpen would deliver of the directory Open opened, its error
+  // and its identity (by what it holds, where Open left that unknown).
+  void ListOpen(DirectoryListing& listing);
+
+  // Open and ListOpen: the listing of the directory at `path`, with the error of either.
   void List(const std::string& path, DirectoryListing& listing);
 
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
-
-// Reads directories for one walk with one file mask. The mask's wildcards are "*" and "?", letter
-// case does not count, "*.*" matches every name and the empty mask none; the Linux backend
-// matches with Mask (core/mask.h), the Windows backend hands the mask to the system's directory
-// search. The reader remembers every directory it has read, so a directory reached again through
-// another path (a link, a loop) yields nothing the second time; the first directory read is the
-// walk's start, and its ancestors count as read too, so a link back above the start yields
-// nothing either. A directory's identity is its device and inode number; on file systems that
-// keep no identities of their folders (FUSE servers that number their nodes per path or per
-// lookup: sshfs, fusefat, exfat-fuse), it is what the directory holds and how it stands (names
-// and types of its entries, mode, owner, size, modification time), and one that looks the same
-// as a directory read before is reported with WalkFault::kLooksReadBefore; when they cannot all be
-// looked up, the start fails to read with the reason (the walk never goes on with an unknown set of
-// them). At most kMostOpenDirectories directories are open at a time, whatever the depth of the
-// tree. A stop request through `stop` ends the read under way between two batches of entries.
-class DirectoryReader {
- public:
-  explicit DirectoryReader(std::string_view mask, std::stop_token stop = {});
-  ~DirectoryReader();
-  DirectoryReader(const DirectoryReader&) = delete;
-  DirectoryReader& operator=(const DirectoryReader&) = delete;
-
-  // Calls `visit` for every file of the directory at `path` whose name matches the mask and for
-  // every subdirectory other than "." and "..", in the order the file system delivers them.
-  // `path` ends in the delimiter. Returns no error when the whole directory was read or when it
-  // had been read before; otherwise the system's error: the directory could not be opened
-  // (missing, no access, path too long) or a read failed part way, in which case the entries read
-  // before the failure have been delivered; std::errc::operation_canceled when a stop request
-  // ended the read part way. `id` is set to the directory's identity before the first entry is
-  // delivered.
-  std::error_code Read(const std::string& path, const EntryVisitor& visit, DirectoryId& id);
-
-  // Delivers what a DirectoryLister read of the directory at `path`, as Read would have read it
-  // now: nothing when that directory was read (or accepted) before, otherwise each entry and
-  // then the listing's error. `id` is set to the directory's identity only when its entries are
-  // delivered. The walk calls it in its own order, so which of two paths to one directory counts
-  // is decided as the sequential walk decides it.
-  std::error_code Accept(const std::string& path, const DirectoryListing& listing,
-                         const EntryVisitor& visit, DirectoryId& id);
-
-  // The identities of every directory read or accepted so far, and of the start's ancestors.
-  std::vector<DirectoryId> DirectoriesRead() const;
+  // Adds to `ids` the identities of the ancestors of the directory Open opened last (its parent,
+  // the parent's parent, up to the root), each looked up by path so that it needs no descriptor
+  // kept, until one is in `ids` already. Returns why one could not be looked up (the walk must
+  // not go on with an unknown set of them), or no error; the Windows backend leaves out those it
+  // cannot open.
+  std::error_code AddAncestors(DirectoryIdSet& ids);
 
  private:
-  friend class DirectoryLister;
   struct State;
   std::unique_ptr<State> state_;
 };

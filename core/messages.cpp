@@ -15,7 +15,8 @@ std::string SearchingStatusText(std::size_t count) {
 std::string RenameReportText(const RenameReport& report) {
   switch (report.outcome) {
     case RenameOutcome::kRenamed:
-      return report.new_path + " renamed OK";
+      // What another program did meanwhile goes beside the specified words, never instead.
+      return report.new_path + " renamed OK" + (report.note ? "; " + report.note.message() : "");
     case RenameOutcome::kNotFound:
       return "File: " + report.old_path + " not found";
     case RenameOutcome::kRefused:

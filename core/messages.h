@@ -23,7 +23,8 @@ std::string SearchingStatusText(std::size_t count);
 // The sentence for one file's outcome: "Q renamed OK" (the status text), "File: P not found"
 // (the error dialog) or "Q rename failed with error : REASON" (the message box), where REASON is
 // the system's description of the error, e.g. "File exists"; a refusal that left the file under
-// a temporary name ends with "; the file is now PATH".
+// a temporary name ends with "; the file is now PATH", a rename done with a note (the old name
+// moved elsewhere meanwhile) with "; NOTE".
 std::string RenameReportText(const RenameReport& report);
 
 }  // namespace quelvar::core

@@ -15,9 +15,10 @@ namespace quelvar::core {
 class RecordWriter {
  public:
   static void Add(RenameRecord& record, std::string_view directory, std::string_view old_name,
-                  std::string_view new_name, const DirectoryId& id) {
+                  std::string_view new_name, const DirectoryId& id, std::size_t entry) {
     record.renamed_.Append(directory, new_name, id);
     record.originals_.Append(directory, old_name, id);
+    record.entries_.push_back(entry);
     ++record.pending_;
   }
 };
@@ -36,9 +37,13 @@ using Attempt =
     std::function<RenameResult(const Place& place, const std::string& from, const std::string& to)>;
 
 // Renames one existing file; returns the refusal, if any.
+// A change of letter case that a kill interrupted is finished first, and said.
 RenameResult RenameOne(const Place& place, const std::string& from, const std::string& to) {
-  if (to == from) return {};  // it already carries that name
-  return place.dir.RenameNoReplace(from, to);
+  RenameResult finished = place.dir.FinishCaseChange(from);
+  if (finished.error || to == from) return finished;  // it already carries that name
+  RenameResult result = place.dir.RenameNoReplace(from, to);
+  if (!result.error && !result.note) result.note = finished.note;
+  return result;
 }
 
 // What a rename of `from` to `to` would be refused for, as far as can be seen first: what the
@@ -67,8 +72,9 @@ class Foreseer {
 // The report for the file at `old_path` in `place`: renamed to `new_path` by `attempt`, unless
 // `refusal` is known beforehand (a new extension holding a delimiter).
 RenameReport RenameAt(const Place& place, std::string old_path, std::string new_path,
-                      std::error_code refusal, const Attempt& attempt) {
+                      std::error_code refusal, const Attempt& attempt, std::size_t entry) {
   RenameReport report;
+  report.entry = entry;
   const std::string old_name = old_path.substr(place.directory_size);
   // A directory that could not be opened for another reason than not being there refuses every
   // file with that reason: the file may well exist.
@@ -80,6 +86,7 @@ RenameReport RenameAt(const Place& place, std::string old_path, std::string new_
     if (!report.error) {
       RenameResult result = attempt(place, old_name, report.new_path.substr(place.directory_size));
       report.error = result.error;
+      report.note = result.note;
       if (!result.stranded_as.empty()) {
         report.stranded_path = old_path.substr(0, place.directory_size) + result.stranded_as;
       }
@@ -130,14 +137,15 @@ RunEnd ForEachListed(const FileList& list, std::string_view new_extension,
         const std::string_view old_path = list[index];
         const RenameReport outcome =
             RenameAt(place, std::string(old_path), ReplaceExtension(old_path, new_extension),
-                     refusal, attempt);
+                     refusal, attempt, index);
         if (record && outcome.outcome == RenameOutcome::kRenamed &&
             outcome.new_path != outcome.old_path) {
           const std::string_view directory =
               std::string_view(outcome.old_path).substr(0, place.directory_size);
-          RecordWriter::Add(
-              *record, directory, std::string_view(outcome.old_path).substr(place.directory_size),
-              std::string_view(outcome.new_path).substr(place.directory_size), place.dir.id());
+          RecordWriter::Add(*record, directory,
+                            std::string_view(outcome.old_path).substr(place.directory_size),
+                            std::string_view(outcome.new_path).substr(place.directory_size),
+                            place.dir.id(), index);
         }
         return report(outcome);
       });
@@ -163,8 +171,9 @@ RunEnd RenameListedFiles(const FileList& list, std::string_view new_extension,
 RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report, const Progress& progress) {
   return ForEachInItsDirectory(
       record.renamed_, record.pending_, true, progress, [&](const Place& place, std::size_t index) {
-        const RenameReport outcome = RenameAt(place, std::string(record.renamed_[index]),
-                                              std::string(record.originals_[index]), {}, RenameOne);
+        const RenameReport outcome =
+            RenameAt(place, std::string(record.renamed_[index]),
+                     std::string(record.originals_[index]), {}, RenameOne, record.entries_[index]);
         record.pending_ = index;  // this file is handled, whatever its outcome
         return report(outcome);
       });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/file_list.h"
 #include "core/progress.h"
@@ -32,6 +33,12 @@ struct RenameReport {
   // For kRefused, only when the file is under neither path: where it is now (a temporary name of
   // a rename in two steps that could go neither on nor back).
   std::string stranded_path;
+  // For kRenamed, what another program did meanwhile that the report adds (the old name moved
+  // elsewhere, so that both names hold the file); no error otherwise.
+  std::error_code note;
+  // The file's index in the run's list: for Rename and the check its row, for Undo the row of
+  // the Rename run it takes back. Two rows may share a path; they never share an entry.
+  std::size_t entry = 0;
 };
 
 // What the reporter wants after a report: go on with the next file, or end the run there.
@@ -42,7 +49,8 @@ enum class AfterReport { kGoOn, kStop };
 using RenameReporter = std::function<AfterReport(const RenameReport& report)>;
 
 // What a Rename run renamed, so that it can be taken back: each renamed file's new path with the
-// directory the run renamed it in, and its old path. Kept in memory only.
+// directory the run renamed it in, its old path and its entry in the run's list. Kept in memory
+// only.
 class RenameRecord {
  public:
   // Files still to rename back.
@@ -53,8 +61,9 @@ class RenameRecord {
   friend class RecordWriter;
   friend RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
                             const Progress& progress);
-  FileList renamed_;    // the new paths, each run with the identity of its directory
-  FileList originals_;  // the old paths, entry for entry
+  FileList renamed_;                  // the new paths, each run with the identity of its directory
+  FileList originals_;                // the old paths, entry for entry
+  std::vector<std::size_t> entries_;  // each renamed file's index in the run's list
   std::size_t pending_ = 0;
 };
 
@@ -76,8 +85,9 @@ RunEnd RenameListedFiles(const FileList& list, std::string_view new_extension,
 
 // Renames the files of `record` back to their old paths, the last renamed first, with the same
 // guarantees and reports as RenameListedFiles: a report's old path is the file's path now, its
-// new path the one it gets back. A file is renamed back only in the directory it was renamed
-// in. Every file handled leaves the record; after a stop, the files not reached stay in it.
+// new path the one it gets back, its entry the file's index in the list the Rename run renamed. A
+// file is renamed back only in the directory it was renamed in. Every file handled leaves the
+// record; after a stop, the files not reached stay in it.
 RunEnd UndoRenames(RenameRecord& record, const RenameReporter& report,
                    const Progress& progress = {});
 

@@ -1,11 +1,13 @@
 // The parts that every backend shares: the faults of renames and walks that no system error
 // names, and the temporary names of renames in two steps.
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "core/file_system.h"
+#include "core/mask.h"
 
 namespace quelvar::core {
 namespace {
@@ -38,6 +40,30 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       "quelvar.name-not-held",
       "this disk cannot hold that name (no \"*/:<>?\\| or control characters, no space or full "
       "stop at the end)");
+  static const FaultCategory folder_replaced(
+      "quelvar.folder-replaced-meanwhile",
+      "another program moved or replaced the folder meanwhile, so nothing is done in it");
+  static const FaultCategory folder_replaced_midway(
+      "quelvar.folder-replaced-midway",
+      "another program moved or replaced the folder during this rename, so nothing more is done "
+      "in it; every name the file was given is kept, the new name too");
+  static const FaultCategory folder_replaced_after_aside(
+      "quelvar.folder-replaced-after-move-aside",
+      "another program moved or replaced the folder during this rename, so nothing more is done "
+      "in it; the folder the rename began in holds the file under the new name and under a "
+      "temporary name quelvar-….tmp");
+  static const FaultCategory moved_away(
+      "quelvar.old-name-moved-away",
+      "another program moved the old name elsewhere meanwhile: the file has the new name and the "
+      "one it was moved to");
+  static const FaultCategory moved_or_removed(
+      "quelvar.old-name-moved-or-removed",
+      "another program moved or removed the old name meanwhile: if it was moved, the file also has "
+      "the name it was moved to");
+  static const FaultCategory finished_case_change(
+      "quelvar.finished-case-change",
+      "an earlier run was stopped while changing the letter case of this name, and this run "
+      "finished it");
   static const FaultCategory taken_first("quelvar.taken-by-earlier-row",
                                          "another listed file will take this name first");
   switch (fault) {
@@ -49,6 +75,18 @@ const FaultCategory& CategoryOf(RenameFault fault) {
       return name_not_held;
     case RenameFault::kTakenByEarlierRow:
       return taken_first;
+    case RenameFault::kFolderReplacedMeanwhile:
+      return folder_replaced;
+    case RenameFault::kFolderReplacedMidway:
+      return folder_replaced_midway;
+    case RenameFault::kFolderReplacedAfterMoveAside:
+      return folder_replaced_after_aside;
+    case RenameFault::kOldNameMovedAway:
+      return moved_away;
+    case RenameFault::kOldNameMovedOrRemoved:
+      return moved_or_removed;
+    case RenameFault::kFinishedCaseChange:
+      return finished_case_change;
     case RenameFault::kReplacedMeanwhile:
       break;
   }
@@ -65,9 +103,11 @@ std::error_code MakeErrorCode(RenameFault fault, int system_code) {
 }
 
 std::optional<RenameFault> FaultOf(const std::error_code& error) {
-  for (const RenameFault fault : {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
-                                  RenameFault::kReplacedMeanwhile, RenameFault::kNameNotHeld,
-                                  RenameFault::kTakenByEarlierRow}) {
+  for (const RenameFault fault :
+       {RenameFault::kMovedMeanwhile, RenameFault::kLostByFileSystem,
+        RenameFault::kReplacedMeanwhile, RenameFault::kNameNotHeld, RenameFault::kTakenByEarlierRow,
+        RenameFault::kFolderReplacedMeanwhile, RenameFault::kFolderReplacedMidway,
+        RenameFault::kOldNameMovedAway, RenameFault::kOldNameMovedOrRemoved}) {
     if (error.category() == CategoryOf(fault)) return fault;
   }
   return std::nullopt;
@@ -100,13 +140,44 @@ std::optional<WalkFault> WalkFaultOf(const std::error_code& error) {
   return std::nullopt;
 }
 
-std::string TemporaryName() {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+namespace {
+
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kPrefix = 8;  // "quelvar-"
+constexpr std::size_t kBound = 4;   // the letters that tell a case change's new name
+
+std::string RandomLetters(int count) {
   thread_local std::mt19937_64 random{std::random_device{}()};
   std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
-  std::string name = "quelvar-";
-  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
-  return name + ".tmp";
+  std::string letters;
+  for (int i = 0; i < count; ++i) letters += kLetters[pick(random)];
+  return letters;
+}
+
+// Four letters from `name` compared without letter case (FNV-1a over its folded code points).
+std::string BoundLetters(const std::string& name) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char32_t c : DecodeForMatching(name)) {
+    hash = (hash ^ static_cast<std::uint64_t>(FoldCase(c))) * 1099511628211ULL;
+  }
+  std::string letters;
+  for (std::size_t i = 0; i < kBound; ++i, hash /= sizeof kLetters - 1) {
+    letters += kLetters[hash % (sizeof kLetters - 1)];
+  }
+  return letters;
+}
+
+}  // namespace
+
+std::string TemporaryName() { return "quelvar-" + RandomLetters(8) + ".tmp"; }
+
+std::string TemporaryNameFor(const std::string& new_name) {
+  return "quelvar-" + RandomLetters(8 - kBound) + BoundLetters(new_name) + ".tmp";
+}
+
+bool IsTemporaryNameFor(const std::string& name, const std::string& new_name) {
+  return name.size() == 20 && name.starts_with("quelvar-") && name.ends_with(".tmp") &&
+         name.compare(kPrefix + 8 - kBound, kBound, BoundLetters(new_name)) == 0;
 }
 
 }  // namespace quelvar::core

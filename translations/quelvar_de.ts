@@ -95,6 +95,14 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
             <numerusform>%n weitere Dateien wurden nicht umbenannt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>eine andere aufgelistete Datei erhält diesen Namen zuerst</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>ein anderes Programm hat den Ordner inzwischen verschoben oder ersetzt, daher wird darin nichts getan</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; jeder Name, den die Datei erhalten hat, bleibt bestehen, auch der neue</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>ein anderes Programm hat den alten Namen inzwischen woandershin verschoben: die Datei hat den neuen Namen und den, unter den sie verschoben wurde</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>ein anderes Programm hat den alten Namen inzwischen verschoben oder entfernt: wurde er verschoben, hat die Datei auch den Namen, unter den sie verschoben wurde</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>ein früherer Lauf wurde beim Ändern der Groß- und Kleinschreibung dieses Namens beendet, und dieser Lauf hat die Änderung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Rückgängigmachen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Umbenennen läuft: %1 von %2 erledigt. Anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>ein anderes Programm hat den Ordner während dieser Umbenennung verschoben oder ersetzt, daher wird darin nichts mehr getan; der Ordner, in dem die Umbenennung begann, enthält die Datei unter dem neuen Namen und unter einem temporären Namen quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n würde abgelehnt</numerusform>
+            <numerusform>%n würden abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nicht gefunden</numerusform>
+            <numerusform>%n nicht gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Neuer Name: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Umbenennen würde abgelehnt: die Datei ist fort</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Umbenennen würde abgelehnt: ein Eintrag mit diesem Namen existiert bereits</translation>
     </message>
@@ -303,6 +353,10 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Umbenennen würde abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Umbenennen würde sie nicht finden: die Datei ist fort</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Drücken Sie „Abbrechen“, um das Programm zu beenden.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>Die Prüfung der neuen Namen wurde abgebrochen: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n würde abgelehnt</numerusform>
-            <numerusform>%n würden abgelehnt</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -95,6 +95,14 @@ Pulse Cancelar para cerrar el programa.</translation>
             <numerusform>%n archivos más no se renombraron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Seguir</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>otro archivo de la lista tomará antes este nombre</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>otro programa movió o sustituyó la carpeta mientras tanto, así que no se hace nada en ella</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; se conservan todos los nombres que recibió el archivo, también el nuevo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>otro programa movió el nombre antiguo a otro lugar mientras tanto: el archivo tiene el nombre nuevo y aquel al que se movió</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>otro programa movió o eliminó el nombre antiguo mientras tanto: si se movió, el archivo también tiene el nombre al que se movió</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>una ejecución anterior se detuvo mientras cambiaba las mayúsculas y minúsculas de este nombre, y esta ejecución lo terminó</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Se está deshaciendo el cambio de nombre: %1 de %2 hechos. ¿Detener y cerrar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>El cambio de nombre está en curso: %1 de %2 hechos. ¿Detener y cerrar?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>otro programa movió o sustituyó la carpeta durante este cambio de nombre, así que no se hace nada más en ella; la carpeta en la que empezó el cambio de nombre contiene el archivo con el nombre nuevo y con un nombre temporal quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n se rechazaría</numerusform>
+            <numerusform>%n se rechazarían</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n no encontrado</numerusform>
+            <numerusform>%n no encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Pulse Cancelar para cerrar el programa.</translation>
         <translation>Nombre nuevo: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Se rechazaría el cambio de nombre: el archivo ha desaparecido</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Se rechazaría el cambio de nombre: ya existe una entrada con ese nombre</translation>
     </message>
@@ -303,6 +353,10 @@ Pulse Cancelar para cerrar el programa.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Se rechazaría el cambio de nombre: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>El cambio de nombre no lo encontraría: el archivo ha desaparecido</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Pulse Cancelar para cerrar el programa.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>La comprobación de los nombres nuevos se detuvo: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n se rechazaría</numerusform>
-            <numerusform>%n se rechazarían</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

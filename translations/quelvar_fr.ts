@@ -95,6 +95,14 @@ Appuyez sur Annuler pour quitter le programme.</translation>
             <numerusform>%n autres fichiers n’ont pas été renommés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>un autre fichier de la liste prendra ce nom avant lui</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier entre-temps, donc rien n’y est fait</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; chaque nom donné au fichier est conservé, le nouveau aussi</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>un autre programme a déplacé l’ancien nom ailleurs entre-temps : le fichier a le nouveau nom et celui vers lequel il a été déplacé</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>un autre programme a déplacé ou supprimé l’ancien nom entre-temps : s’il a été déplacé, le fichier a aussi le nom vers lequel il a été déplacé</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>une exécution précédente a été arrêtée pendant le changement de casse de ce nom, et cette exécution l’a terminé</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annulation du renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Le renommage est en cours : %1 sur %2 faits. Arrêter et fermer ?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un autre programme a déplacé ou remplacé le dossier pendant ce renommage, donc plus rien n’y est fait ; le dossier où le renommage a commencé contient le fichier sous le nouveau nom et sous un nom temporaire quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n serait refusé</numerusform>
+            <numerusform>%n seraient refusés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n introuvable</numerusform>
+            <numerusform>%n introuvables</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <translation>Nouveau nom : %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Le renommage serait refusé : le fichier a disparu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Le renommage serait refusé : une entrée porte déjà ce nom</translation>
     </message>
@@ -303,6 +353,10 @@ Appuyez sur Annuler pour quitter le programme.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Le renommage serait refusé : %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Le renommage ne le trouverait pas : le fichier a disparu</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Appuyez sur Annuler pour quitter le programme.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>La vérification des nouveaux noms s’est arrêtée : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n serait refusé</numerusform>
-            <numerusform>%n seraient refusés</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -95,6 +95,14 @@ Premi Annulla per chiudere il programma.</translation>
             <numerusform>Altri %n file non sono stati rinominati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Interrompi e chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continua</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>un altro file dell&apos;elenco prenderà prima questo nome</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>un altro programma ha spostato o sostituito la cartella nel frattempo, quindi non vi si fa nulla</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; ogni nome dato al file viene mantenuto, anche quello nuovo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>un altro programma ha spostato altrove il vecchio nome nel frattempo: il file ha il nuovo nome e quello in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>un altro programma ha spostato o rimosso il vecchio nome nel frattempo: se è stato spostato, il file ha anche il nome in cui è stato spostato</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>un’esecuzione precedente è stata interrotta mentre cambiava maiuscole e minuscole di questo nome, e questa esecuzione l’ha completata</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>L’annullamento della rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>La rinomina è in corso: %1 di %2 fatti. Interrompere e chiudere?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>un altro programma ha spostato o sostituito la cartella durante questa rinomina, quindi non vi si fa più nulla; la cartella in cui è iniziata la rinomina contiene il file con il nuovo nome e con un nome temporaneo quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n verrebbe rifiutato</numerusform>
+            <numerusform>%n verrebbero rifiutati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n non trovato</numerusform>
+            <numerusform>%n non trovati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Premi Annulla per chiudere il programma.</translation>
         <translation>Nuovo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>La rinomina verrebbe rifiutata: il file è sparito</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>La rinomina verrebbe rifiutata: esiste già una voce con quel nome</translation>
     </message>
@@ -303,6 +353,10 @@ Premi Annulla per chiudere il programma.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>La rinomina verrebbe rifiutata: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>La rinomina non lo troverebbe: il file è sparito</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Premi Annulla per chiudere il programma.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>La verifica dei nuovi nomi si è interrotta: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n verrebbe rifiutato</numerusform>
-            <numerusform>%n verrebbero rifiutati</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>ほかに %n 個のファイルの名前を変更できませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>中止して閉じる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>続行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -162,6 +170,50 @@ Press Cancel to end the program.</source>
     <message>
         <source>another listed file will take this name first</source>
         <translation>一覧の別のファイルが先にこの名前を使います</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>その間に別のプログラムがフォルダーを移動または置き換えたため、その中では何も行いません</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>この名前の変更中に別のプログラムがフォルダーを移動または置き換えたため、その中ではこれ以上何も行いません。ファイルに付けた名前は新しい名前も含めてすべて残ります</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>その間に別のプログラムが古い名前を別の場所へ移動しました：ファイルには新しい名前と移動先の名前があります</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>その間に別のプログラムが古い名前を移動または削除しました：移動された場合、ファイルには移動先の名前もあります</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>以前の実行がこの名前の大文字・小文字を変更している途中で止められたため、今回の実行で完了しました</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を元に戻しています: %2 件中 %1 件完了。中止して閉じますか?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>名前の変更を実行中です: %2 件中 %1 件完了。中止して閉じますか?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>この名前の変更中に別のプログラムがフォルダーを移動または置き換えたため、その中ではこれ以上何も行いません。名前の変更を始めたフォルダーには、新しい名前と一時的な名前 quelvar-….tmp の両方でファイルがあります</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 個が拒否されます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 個が見つかりません</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -284,10 +336,6 @@ Press Cancel to end the program.</source>
         <translation>新しい名前: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>名前の変更は拒否されます: ファイルがありません</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>名前の変更は拒否されます: その名前の項目がすでに存在します</translation>
     </message>
@@ -299,6 +347,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>名前の変更は拒否されます: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>名前の変更では見つかりません: ファイルがありません</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -309,12 +361,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>新しい名前の確認が中止されました: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 個が拒否されます</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

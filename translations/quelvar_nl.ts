@@ -95,6 +95,14 @@ Druk op Annuleren om het programma te beëindigen.</translation>
             <numerusform>Nog %n bestanden zijn niet hernoemd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Stoppen en sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>een ander bestand in de lijst krijgt deze naam eerst</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>een ander programma heeft de map intussen verplaatst of vervangen, dus er wordt niets in gedaan</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; elke naam die het bestand kreeg blijft bestaan, ook de nieuwe</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>een ander programma heeft de oude naam intussen elders heen verplaatst: het bestand heeft de nieuwe naam en die waarheen het verplaatst is</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>een ander programma heeft de oude naam intussen verplaatst of verwijderd: als hij verplaatst is, heeft het bestand ook de naam waarheen het verplaatst is</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>een eerdere uitvoering werd gestopt tijdens het wijzigen van de hoofdletters van deze naam, en deze uitvoering heeft het afgemaakt</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen ongedaan maken is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Hernoemen is bezig: %1 van %2 klaar. Stoppen en sluiten?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>een ander programma heeft de map tijdens deze hernoeming verplaatst of vervangen, dus er wordt niets meer in gedaan; de map waarin de hernoeming begon, bevat het bestand onder de nieuwe naam en onder een tijdelijke naam quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zou geweigerd worden</numerusform>
+            <numerusform>%n zouden geweigerd worden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n niet gevonden</numerusform>
+            <numerusform>%n niet gevonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <translation>Nieuwe naam: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Hernoemen zou geweigerd worden: het bestand is weg</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Hernoemen zou geweigerd worden: er bestaat al een item met die naam</translation>
     </message>
@@ -303,6 +353,10 @@ Druk op Annuleren om het programma te beëindigen.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Hernoemen zou geweigerd worden: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Hernoemen zou het niet vinden: het bestand is weg</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Druk op Annuleren om het programma te beëindigen.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>De controle van de nieuwe namen is gestopt: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zou geweigerd worden</numerusform>
-            <numerusform>%n zouden geweigerd worden</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

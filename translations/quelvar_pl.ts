@@ -96,6 +96,14 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
             <numerusform>Nazw jeszcze %n plików nie zmieniono.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Zatrzymaj i zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -170,6 +178,54 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>inny plik z listy wcześniej otrzyma tę nazwę</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>inny program w międzyczasie przeniósł lub zastąpił folder, więc nic w nim nie jest robione</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>inny program przeniósł lub zastąpił folder podczas tej zmiany nazwy, więc nic więcej nie jest w nim robione; każda nazwa nadana plikowi zostaje zachowana, także nowa</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>inny program w międzyczasie przeniósł starą nazwę w inne miejsce: plik ma nową nazwę i tę, pod którą go przeniesiono</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>inny program w międzyczasie przeniósł lub usunął starą nazwę: jeśli ją przeniesiono, plik ma też nazwę, pod którą go przeniesiono</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>wcześniejsze uruchomienie zostało przerwane podczas zmiany wielkości liter tej nazwy, a to uruchomienie ją dokończyło</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa cofanie zmiany nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Trwa zmiana nazw: gotowe %1 z %2. Zatrzymać i zamknąć?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>inny program przeniósł lub zastąpił folder podczas tej zmiany nazwy, więc nic więcej nie jest w nim robione; folder, w którym zaczęła się zmiana nazwy, zawiera plik pod nową nazwą i pod nazwą tymczasową quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n zostałby odrzucony</numerusform>
+            <numerusform>%n zostałyby odrzucone</numerusform>
+            <numerusform>%n zostałoby odrzuconych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n nie znaleziony</numerusform>
+            <numerusform>%n nie znalezione</numerusform>
+            <numerusform>%n nie znalezionych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -292,10 +348,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <translation>Nowa nazwa: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>Zmiana nazwy zostałaby odrzucona: pliku już nie ma</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>Zmiana nazwy zostałaby odrzucona: wpis o tej nazwie już istnieje</translation>
     </message>
@@ -307,6 +359,10 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>Zmiana nazwy zostałaby odrzucona: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Zmiana nazwy by go nie znalazła: pliku już nie ma</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -317,14 +373,6 @@ Naciśnij Anuluj, aby zakończyć program.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>Sprawdzanie nowych nazw zostało przerwane: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n zostałby odrzucony</numerusform>
-            <numerusform>%n zostałyby odrzucone</numerusform>
-            <numerusform>%n zostałoby odrzuconych</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -95,6 +95,14 @@ Pressione Cancelar para encerrar o programa.</translation>
             <numerusform>Mais %n arquivos não foram renomeados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Parar e fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -166,6 +174,52 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>another listed file will take this name first</source>
         <translation>outro arquivo da lista receberá este nome antes</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>outro programa moveu ou substituiu a pasta nesse meio-tempo, então nada é feito nela</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>outro programa moveu ou substituiu a pasta durante esta renomeação, então nada mais é feito nela; todos os nomes dados ao arquivo são mantidos, inclusive o novo</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>outro programa moveu o nome antigo para outro lugar nesse meio-tempo: o arquivo tem o novo nome e aquele para o qual foi movido</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>outro programa moveu ou removeu o nome antigo nesse meio-tempo: se foi movido, o arquivo também tem o nome para o qual foi movido</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>uma execução anterior foi interrompida enquanto mudava as maiúsculas e minúsculas deste nome, e esta execução a concluiu</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Desfazendo a renomeação: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>A renomeação está em andamento: %1 de %2 feitos. Parar e fechar?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>outro programa moveu ou substituiu a pasta durante esta renomeação, então nada mais é feito nela; a pasta em que a renomeação começou contém o arquivo com o novo nome e com um nome temporário quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n seria recusado</numerusform>
+            <numerusform>%n seriam recusados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n não encontrado</numerusform>
+            <numerusform>%n não encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -288,10 +342,6 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>Novo nome: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>A renomeação seria recusada: o arquivo sumiu</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>A renomeação seria recusada: já existe uma entrada com esse nome</translation>
     </message>
@@ -303,6 +353,10 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Rename would refuse it: %1</source>
         <translation>A renomeação seria recusada: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>A renomeação não o encontraria: o arquivo sumiu</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -313,13 +367,6 @@ Pressione Cancelar para encerrar o programa.</translation>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>A verificação dos novos nomes parou: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n seria recusado</numerusform>
-            <numerusform>%n seriam recusados</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -96,6 +96,14 @@ Press Cancel to end the program.</source>
             <numerusform>Ещё %n файлов не переименованы.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Остановить и закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -170,6 +178,54 @@ Press Cancel to end the program.</source>
     <message>
         <source>another listed file will take this name first</source>
         <translation>другой файл из списка получит это имя раньше</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>другая программа тем временем переместила или заменила папку, поэтому в ней ничего не делается</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; все имена, данные файлу, сохранены, и новое тоже</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>другая программа тем временем переместила старое имя в другое место: у файла есть новое имя и то, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>другая программа тем временем переместила или удалила старое имя: если его переместили, у файла есть и имя, под которым его переместили</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>предыдущий запуск был остановлен во время смены регистра букв этого имени, и этот запуск завершил её</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт отмена переименования: готово %1 из %2. Остановить и закрыть?</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>Идёт переименование: готово %1 из %2. Остановить и закрыть?</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>другая программа переместила или заменила папку во время этого переименования, поэтому в ней больше ничего не делается; в папке, где началось переименование, файл есть под новым именем и под временным именем quelvar-….tmp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n будет отклонён</numerusform>
+            <numerusform>%n будут отклонены</numerusform>
+            <numerusform>%n будут отклонены</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n не найден</numerusform>
+            <numerusform>%n не найдено</numerusform>
+            <numerusform>%n не найдено</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -292,10 +348,6 @@ Press Cancel to end the program.</source>
         <translation>Новое имя: %1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>В переименовании будет отказано: файл пропал</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>В переименовании будет отказано: элемент с таким именем уже существует</translation>
     </message>
@@ -307,6 +359,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>В переименовании будет отказано: %1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>Переименование его не найдёт: файл пропал</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -317,14 +373,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>Проверка новых имён остановлена: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n будет отклонён</numerusform>
-            <numerusform>%n будут отклонены</numerusform>
-            <numerusform>%n будут отклонены</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -94,6 +94,14 @@ Press Cancel to end the program.</source>
             <numerusform>另有 %n 个文件未能重命名。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>停止并关闭(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep running</source>
+        <translation>继续运行(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -162,6 +170,50 @@ Press Cancel to end the program.</source>
     <message>
         <source>another listed file will take this name first</source>
         <translation>列表中的另一个文件将先使用此名称</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder meanwhile, so nothing is done in it</source>
+        <translation>另一个程序在此期间移动或替换了该文件夹，因此不在其中做任何操作</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; every name the file was given is kept, the new name too</source>
+        <translation>另一个程序在此次重命名期间移动或替换了该文件夹，因此不再在其中做任何操作；文件得到的每个名称都保留，包括新名称</translation>
+    </message>
+    <message>
+        <source>another program moved the old name elsewhere meanwhile: the file has the new name and the one it was moved to</source>
+        <translation>另一个程序在此期间把旧名称移到了别处：文件拥有新名称和它被移到的那个名称</translation>
+    </message>
+    <message>
+        <source>another program moved or removed the old name meanwhile: if it was moved, the file also has the name it was moved to</source>
+        <translation>另一个程序在此期间移动或删除了旧名称：如果是被移动，文件也拥有它被移到的那个名称</translation>
+    </message>
+    <message>
+        <source>an earlier run was stopped while changing the letter case of this name, and this run finished it</source>
+        <translation>先前的一次运行在更改此名称的大小写时被中止，本次运行已将其完成</translation>
+    </message>
+    <message>
+        <source>Undo Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在撤销重命名：已完成 %1/%2。停止并关闭？</translation>
+    </message>
+    <message>
+        <source>Rename is running: %1 of %2 done. Stop and close?</source>
+        <translation>正在重命名：已完成 %1/%2。停止并关闭？</translation>
+    </message>
+    <message>
+        <source>another program moved or replaced the folder during this rename, so nothing more is done in it; the folder the rename began in holds the file under the new name and under a temporary name quelvar-….tmp</source>
+        <translation>另一个程序在此次重命名期间移动或替换了该文件夹，因此不再在其中做任何操作；重命名开始时所在的文件夹中，文件同时以新名称和临时名称 quelvar-….tmp 存在</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be refused</source>
+        <translation>
+            <numerusform>%n 个将被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not found</source>
+        <translation>
+            <numerusform>%n 个未找到</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -284,10 +336,6 @@ Press Cancel to end the program.</source>
         <translation>新名称：%1</translation>
     </message>
     <message>
-        <source>Rename would refuse it: the file is gone</source>
-        <translation>重命名将被拒绝：文件已不存在</translation>
-    </message>
-    <message>
         <source>Rename would refuse it: an entry of that name already exists</source>
         <translation>重命名将被拒绝：已存在同名条目</translation>
     </message>
@@ -299,6 +347,10 @@ Press Cancel to end the program.</source>
         <source>Rename would refuse it: %1</source>
         <translation>重命名将被拒绝：%1</translation>
     </message>
+    <message>
+        <source>Rename would not find it: the file is gone</source>
+        <translation>重命名将找不到它：文件已不存在</translation>
+    </message>
 </context>
 <context>
     <name>quelvar::ui::TForm1</name>
@@ -309,12 +361,6 @@ Press Cancel to end the program.</source>
     <message>
         <source>The check of the new names stopped: %1</source>
         <translation>新名称检查已停止：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would be refused</source>
-        <translation>
-            <numerusform>%n 个将被拒绝</numerusform>
-        </translation>
     </message>
     <message>
         <source>%v of %m</source>

@@ -7,10 +7,13 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -24,6 +27,7 @@
 #include "core/find_files.h"
 #include "ui/alt_underline.h"
 #include "ui/bytes.h"
+#include "ui/counts_label.h"
 #include "ui/extension_hint.h"
 #include "ui/failure_dialog.h"
 #include "ui/folder_drop.h"
@@ -33,6 +37,7 @@
 #include "ui/plain_text.h"
 #include "ui/report_dialogs.h"
 #include "ui/row_outcomes.h"
+#include "ui/run_undo_key.h"
 #include "ui/status_label.h"
 #include "ui/texts.h"
 #include "ui/window_keys.h"
@@ -73,9 +78,10 @@ struct TForm1::RenameRun {
   core::RenameRecord record;
   bool is_undo = false;
   std::string new_extension;  // Rename's; for Undo, that of the run it takes back
+  std::uint64_t list = 0;     // the list the run's entries are rows of
   std::size_t total = 0;
   std::size_t reported = 0;  // files reported so far
-  OutcomeCollector outcomes = OutcomeCollector::ForRename({});
+  OutcomeCollector outcomes = OutcomeCollector::ForRename(0, {});
   bool hide_failures = false;
   std::vector<std::string> hidden_failures;  // reported together when the run ends
 };
@@ -86,8 +92,8 @@ TForm1::TForm1(QWidget* parent)
       status_label_(new StatusLabel(this)),
       progress_bar_(new QProgressBar(this)),
       unreadable_label_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
-      run_summary_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
-      would_be_refused_(new StatusLabel(this, StatusLabel::Width::kAsksForItsText)),
+      run_summary_(new CountsLabel(this)),
+      would_be_refused_(new CountsLabel(this)),
       stop_shortcut_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   setupUi(this);
   move(kWindowPosition);
@@ -105,6 +111,8 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItemUndo, &QAction::triggered, this, guarded(&TForm1::MenuItemUndoClick));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
+  // A logout gives no time for questions: the run stops after the file under way.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::StopForSessionEnd);
   SetUpKeyboard();
   SetUpDrops();
   SetUpNewNames();
@@ -121,16 +129,18 @@ void TForm1::SetUpNewNames() {
 
 void TForm1::ShowCheck() {
   const PathListModel::CheckState check = paths_->Check();
+  if (check.finished && check.failure.empty()) {
+    ShowCheckCount(*would_be_refused_, check.would_not_be_found, check.would_be_refused);
+    would_be_refused_->show();
+    return;
+  }
   QString text;
   if (check.running) {
     text = tr("Checking new names… %1 of %2").arg(check.checked).arg(paths_->rowCount());
-  } else if (check.finished && !check.failure.empty()) {
-    text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   } else if (check.finished) {
-    text = tr("%n would be refused", nullptr, ClampToInt(check.would_be_refused));
+    text = tr("The check of the new names stopped: %1").arg(FromBytes(check.failure));
   }
-  would_be_refused_->setText(text);
-  would_be_refused_->setToolTip(PlainToolTip(text));  // shortened when the bar is narrow
+  would_be_refused_->Show(text, {}, {});
   would_be_refused_->setVisible(!text.isEmpty());
 }
 
@@ -159,6 +169,7 @@ void TForm1::SetUpKeyboard() {
                  .rename = Button2},
                 [this] { return !command_.IsRunning(); });
   UnderlineWhileAltHeld(this, {{Label1, 'S'}, {Label2, 'M'}, {Label6, 'N'}, {Button2, 'R'}});
+  PassUndoKeyWhenNothingTyped({DirectoryEdit1, EditFileMask, EditNewExt});
 }
 
 TForm1::~TForm1() = default;
@@ -251,6 +262,7 @@ void TForm1::ShowProgress(std::optional<std::size_t> count, std::optional<std::s
       SetStatusText(SearchingText(*count));
     } else {
       progress_bar_->setValue(ClampToInt(*count));
+      if (close_question_) close_question_->setText(CloseQuestionText());
     }
   }
 }
@@ -313,9 +325,47 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     return;
   }
-  close_when_done_ = true;
-  command_.RequestStop();
   event->ignore();
+  // A search loses nothing by stopping, and a session that ends has no one to answer.
+  if (running_ == Running::kFindFiles || session_ending_) {
+    StopAndClose();
+  } else if (close_question_) {
+    close_question_->activateWindow();
+  } else {
+    AskBeforeClosing();
+  }
+}
+
+void TForm1::AskBeforeClosing() {
+  close_question_ = MakeCloseQuestion(this, CloseQuestionText());
+  connect(close_question_, &QMessageBox::finished, this, [this] {
+    const bool stop =
+        close_question_->buttonRole(close_question_->clickedButton()) == QMessageBox::AcceptRole;
+    close_question_ = nullptr;
+    if (stop) StopAndClose();
+  });
+  close_question_->show();
+}
+
+QString TForm1::CloseQuestionText() const {
+  return RunningWhileClosingText(running_undo_,
+                                 static_cast<std::size_t>(std::max(0, progress_bar_->value())),
+                                 static_cast<std::size_t>(std::max(0, progress_bar_->maximum())));
+}
+
+void TForm1::StopAndClose() {
+  if (!command_.IsRunning()) {
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  close_when_done_ = true;  // after the file under way
+  command_.RequestStop();
+}
+
+void TForm1::StopForSessionEnd() {
+  session_ending_ = true;
+  if (close_question_) close_question_->close();  // no one is there to answer it
+  if (command_.IsRunning()) StopAndClose();
 }
 
 void TForm1::ShowRunning(Running running, std::size_t total) {
@@ -327,11 +377,9 @@ void TForm1::ShowRunning(Running running, std::size_t total) {
                        : QCoreApplication::translate("TForm1", "Find files"));
   Button2->setText(running == Running::kRename ? tr("Stop")
                                                : QCoreApplication::translate("TForm1", "Rename"));
-  Button1->setEnabled(running != Running::kRename);
-  Button2->setEnabled(running != Running::kFindFiles);
-  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
-    field->setReadOnly(!idle);
-  }
+  EnableButtonsKeepingFocus(running);
+  // The fields stay as they are and take typing for the next run: the run took its inputs when
+  // it started. The folder browser would be a dialog beside the run's own; it waits.
   DirectoryEdit1->BrowseButton()->setEnabled(idle);
   UpdateUndo();
   stop_shortcut_->setEnabled(!idle);
@@ -342,8 +390,31 @@ void TForm1::ShowRunning(Running running, std::size_t total) {
   progress_bar_->setVisible(!idle);
 }
 
+void TForm1::EnableButtonsKeepingFocus(Running running) {
+  // Disabling the focused button moves the focus on to the next control; when the command ends
+  // and the focus is still where that put it, it goes back.
+  QWidget* const focused = QApplication::focusWidget();
+  Button1->setEnabled(running != Running::kRename);
+  Button2->setEnabled(running != Running::kFindFiles);
+  if (running == Running::kNothing) {
+    if (focus_before_run_ && focused == focus_moved_to_) focus_before_run_->setFocus();
+    focus_before_run_ = nullptr;
+    focus_moved_to_ = nullptr;
+  } else if (QApplication::focusWidget() != focused) {
+    focus_before_run_ = focused;
+    focus_moved_to_ = QApplication::focusWidget();
+  }
+}
+
 void TForm1::EndCommand() {
   emit CommandFinished();
+  // Asked to close while the run went on, and the run has ended meanwhile: nothing is left to
+  // stop, so the window closes as the user asked.
+  if (close_question_) {
+    close_question_->close();
+    close_question_ = nullptr;
+    close_when_done_ = true;
+  }
   if (close_when_done_) close();
 }
 
@@ -418,7 +489,8 @@ void TForm1::RenameListedFiles() {
   // read of the field gives.
   auto rename = std::make_shared<RenameRun>();
   rename->new_extension = ToBytes(EditNewExt->text());
-  rename->outcomes = OutcomeCollector::ForRename(rename->new_extension);
+  rename->list = paths_->ListIdentity();
+  rename->outcomes = OutcomeCollector::ForRename(list.size(), rename->new_extension);
   StartRenameRun(Button2, rename, list.size(),
                  [this, &list](RenameRun& run, const core::Progress& progress) {
                    core::RenameListedFiles(
@@ -431,13 +503,16 @@ void TForm1::RenameListedFiles() {
 }
 
 void TForm1::MenuItemUndoClick() {
-  if (command_.IsRunning() || undo_record_.empty()) return;
+  if (command_.IsRunning() || undo_.record.empty()) return;
   auto run = std::make_shared<RenameRun>();
   run->is_undo = true;
-  run->new_extension = undo_extension_;
-  run->outcomes = OutcomeCollector::ForUndo(undo_extension_);
-  run->record = std::move(undo_record_);
-  undo_record_ = core::RenameRecord();
+  run->new_extension = undo_.new_extension;
+  run->list = undo_.list;
+  // Rows of another list than the current one get no mark, however many there are.
+  const std::size_t rows = undo_.list == paths_->ListIdentity() ? paths_->Paths().size() : 0;
+  run->outcomes = OutcomeCollector::ForUndo(rows, undo_.new_extension);
+  run->record = std::move(undo_.record);
+  undo_.record = core::RenameRecord();
   const std::size_t total = run->record.size();
   StartRenameRun(MenuItemUndo, run, total, [this](RenameRun& run, const core::Progress& progress) {
     core::UndoRenames(
@@ -453,6 +528,12 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
                             std::size_t total,
                             std::function<void(RenameRun&, const core::Progress&)> work) {
   run->total = total;
+  running_undo_ = run->is_undo;
+  // What was typed before the run is behind it now: Ctrl+Z in a field takes the run back until
+  // the user types again.
+  for (QLineEdit* field : {static_cast<QLineEdit*>(DirectoryEdit1), EditFileMask, EditNewExt}) {
+    ForgetTyping(field);
+  }
   ShowRunning(Running::kRename, total);
   run_summary_->hide();
   paths_->StopCheck();
@@ -464,15 +545,15 @@ void TForm1::StartRenameRun(const QObject* trigger, const std::shared_ptr<Rename
 }
 
 void TForm1::UpdateUndo() {
-  if (!undo_record_.empty()) MenuItemUndo->setVisible(true);
-  MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_record_.empty());
+  if (!undo_.record.empty()) MenuItemUndo->setVisible(true);
+  MenuItemUndo->setEnabled(running_ == Running::kNothing && !undo_.record.empty());
 }
 
 core::AfterReport TForm1::ReportFromWorker(RenameRun& run, const core::RenameReport& report,
                                            const std::stop_token& stop) {
   std::string text = ToBytes(ReportText(report));
   ++run.reported;
-  run.outcomes.Add(report, report.outcome == core::RenameOutcome::kRenamed ? std::string() : text);
+  run.outcomes.Add(report, text);
   if (report.outcome == core::RenameOutcome::kRenamed) {
     command_.PostStatus(std::move(text));
     return core::AfterReport::kGoOn;
@@ -500,13 +581,13 @@ void TForm1::FinishRename(RenameRun& run, const std::exception_ptr& failure) {
   // A Rename run that renamed nothing (every file gone or refused, or stopped at once) leaves
   // the last run that did rename something undoable.
   if (run.is_undo || !run.record.empty()) {
-    undo_record_ = std::move(run.record);
-    undo_extension_ = run.new_extension;
+    undo_ = {std::move(run.record), run.new_extension, run.list};
   }
-  paths_->SetOutcomes(run.outcomes.ForRows(paths_->Paths()));
+  if (run.list == paths_->ListIdentity()) {
+    paths_->SetOutcomes(run.outcomes.TakeOutcomes(paths_->Outcomes()));
+  }
   paths_->CheckAgain();
-  run_summary_->setText(RunSummaryText(run.outcomes.counts(), run.total));
-  run_summary_->setToolTip(PlainToolTip(run_summary_->text()));
+  ShowRunSummary(*run_summary_, run.outcomes.counts(), run.total);
   run_summary_->show();
   ShowRunning(Running::kNothing);
   if (!run.hidden_failures.empty()) {

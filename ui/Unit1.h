@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,12 +17,14 @@
 #include "ui/ui_Unit1.h"
 
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QShortcut;
 
 namespace quelvar::ui {
 
 class PathListModel;
+class CountsLabel;
 class StatusLabel;
 
 // The window built from Unit1.ui; every control is a member under its object name (Button1,
@@ -48,12 +52,17 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   // True while Find files or Rename runs.
   bool Busy() const { return command_.IsRunning(); }
 
+  // The session ends (a logout): a run stops after the file under way and the window closes,
+  // asking nothing.
+  void StopForSessionEnd();
+
  signals:
   // A Find files or Rename run has ended and the window is ready for the next command.
   void CommandFinished();
 
  protected:
-  // Closing during a run stops the run (after the file under way) and closes when it has ended.
+  // Closing during Find files stops it and closes when it has ended; during Rename or Undo it
+  // first asks whether to stop (after the file under way) and close, or keep running.
   void closeEvent(QCloseEvent* event) override;
   // The window keeps its position where it fits on the screen and moves just enough otherwise.
   void showEvent(QShowEvent* event) override;
@@ -101,7 +110,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
 
   enum class Running { kNothing, kFindFiles, kRename };
   void ShowRunning(Running running, std::size_t total = 0);
+  void EnableButtonsKeepingFocus(Running running);
   void EndCommand();
+  void AskBeforeClosing();
+  QString CloseQuestionText() const;
+  void StopAndClose();
 
   void FitMenuBarToFont();
   void SetUpListBox();
@@ -121,16 +134,27 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   StatusLabel* status_label_;
   QProgressBar* progress_bar_;
   StatusLabel* unreadable_label_;  // how many folders the last search could not read, and why
-  StatusLabel* run_summary_;       // what the last Rename or Undo run did, in counts
-  StatusLabel* would_be_refused_;  // with the new names shown: how many rows Rename would refuse
+  CountsLabel* run_summary_;       // what the last Rename or Undo run did, in counts
+  CountsLabel* would_be_refused_;  // with the new names shown: what Rename would do now
   QShortcut* stop_shortcut_;
   QString status_text_;          // what the status bar shows once the event loop runs
   bool status_pending_ = false;  // an update of the label is queued
   Running running_ = Running::kNothing;
   bool close_when_done_ = false;
+  bool session_ending_ = false;
+  bool running_undo_ = false;              // the rename run under way is an Undo
+  QMessageBox* close_question_ = nullptr;  // open while the user decides whether to close
+  QPointer<QWidget> focus_before_run_;     // a button the run disabled while it had the focus
+  QPointer<QWidget> focus_moved_to_;       // where the focus went then
   bool placed_in_frame_ = false;
-  core::RenameRecord undo_record_;  // what the last Rename run renamed and Undo has not undone
-  std::string undo_extension_;      // the extension that run gave its files
+  // What the last Rename run renamed and Undo has not undone, the extension it gave its files
+  // and the list it worked on.
+  struct UndoRecord {
+    core::RenameRecord record;
+    std::string new_extension;
+    std::uint64_t list = 0;
+  };
+  UndoRecord undo_;
   BackgroundCommand command_;
 };
 

@@ -72,7 +72,7 @@ std::string DirectoryEdit::Directory() const {
 QString DirectoryEdit::StartFolder() const { return WithoutTrailingDelimiter(text()); }
 
 void DirectoryEdit::Browse() {
-  if (isReadOnly()) return;  // a command is running on the field's directory
+  if (!button_->isEnabled()) return;  // a command is running: its dialogs come first
   QString chosen =
       QFileDialog::getExistingDirectory(this, QString(), StartFolder(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return;  // Cancel

@@ -39,8 +39,8 @@ class DirectoryEdit : public QLineEdit {
   QString StartFolder() const;
 
  public slots:
-  // Opens the folder browser, unless the field is read-only; OK writes the chosen folder's path (no
-  // trailing delimiter except for the root), Cancel leaves the text as it was.
+  // Opens the folder browser, unless the browse button is disabled; OK writes the chosen folder's
+  // path (no trailing delimiter except for the root), Cancel leaves the text as it was.
   void Browse();
 
  protected:

@@ -14,22 +14,6 @@
 namespace quelvar::ui {
 namespace {
 
-QIcon OutcomeIcon(RowOutcome outcome) {
-  QStyle* style = QApplication::style();
-  switch (outcome) {
-    case RowOutcome::kRenamed:
-    case RowOutcome::kRenamedBack:
-      return style->standardIcon(QStyle::SP_DialogApplyButton);
-    case RowOutcome::kNotFound:
-      return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case RowOutcome::kRefused:
-      return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case RowOutcome::kNone:
-      break;
-  }
-  return {};
-}
-
 // Where the file name begins in `path`: after its last path delimiter.
 std::size_t NameStart(std::string_view path) {
 #ifdef Q_OS_WIN
@@ -53,6 +37,7 @@ PathListModel::PathListModel(QObject* parent)
 void PathListModel::ReplaceAll(core::FileList paths) {
   beginResetModel();
   paths_ = std::make_shared<const core::FileList>(std::move(paths));
+  ++list_identity_;
   outcomes_ = RowOutcomes();
   endResetModel();
   if (new_names_shown_) StartCheck();
@@ -61,7 +46,7 @@ void PathListModel::ReplaceAll(core::FileList paths) {
 void PathListModel::ShowNewNames(bool shown) {
   if (shown == new_names_shown_) return;
   new_names_shown_ = shown;
-  if (shown) {
+  if (shown && !check_stopped_) {
     StartCheck();
   } else {
     check_->Cancel();
@@ -73,20 +58,23 @@ void PathListModel::ShowNewNames(bool shown) {
 void PathListModel::SetNewExtension(std::string new_extension) {
   if (new_extension == new_extension_) return;
   new_extension_ = std::move(new_extension);
-  if (!new_names_shown_) return;
+  if (!new_names_shown_ || check_stopped_) return;
   StartCheck();
   AllRowsChanged();
 }
 
 void PathListModel::StopCheck() {
+  check_stopped_ = true;
   if (!new_names_shown_) return;
   check_->Cancel();
   would_be_refused_ = 0;
+  would_not_be_found_ = 0;
   emit CheckChanged();
   AllRowsChanged();
 }
 
 void PathListModel::CheckAgain() {
+  check_stopped_ = false;
   if (!new_names_shown_) return;
   StartCheck();
   AllRowsChanged();
@@ -94,16 +82,21 @@ void PathListModel::CheckAgain() {
 
 void PathListModel::StartCheck() {
   would_be_refused_ = 0;
+  would_not_be_found_ = 0;
   check_->Start(paths_, new_extension_);
   emit CheckChanged();
 }
 
 void PathListModel::CountRefused(std::size_t first, std::size_t end) {
+  // A row the last run renamed is under its new name now: Rename would not find it, and the
+  // count says so, as the run would.
   for (std::size_t row = first; row < end; ++row) {
-    if (!WouldBeRefused(check_->VerdictAt(row))) continue;
-    const RowOutcome outcome = OutcomeAt(row);
-    // A row the last run renamed is under its new name now; its old path is gone, as it should be.
-    if (outcome != RowOutcome::kRenamed) ++would_be_refused_;
+    const Verdict verdict = check_->VerdictAt(row);
+    if (verdict == Verdict::kGone) {
+      ++would_not_be_found_;
+    } else if (WouldBeRefused(verdict)) {
+      ++would_be_refused_;
+    }
   }
   emit dataChanged(index(ClampToInt(first)), index(ClampToInt(end - 1)),
                    {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
@@ -115,6 +108,7 @@ PathListModel::CheckState PathListModel::Check() const {
           .finished = check_->IsFinished(),
           .checked = check_->Checked(),
           .would_be_refused = would_be_refused_,
+          .would_not_be_found = would_not_be_found_,
           .failure = check_->Failure()};
 }
 
@@ -140,6 +134,8 @@ RowOutcome PathListModel::OutcomeAt(std::size_t row) const {
 
 // The run's sentence for the row, as its report said it.
 QString PathListModel::OutcomeText(std::size_t row) const {
+  const auto text = outcomes_.texts.find(row);
+  if (text != outcomes_.texts.end()) return FromBytes(text->second);  // also a rename's note
   core::RenameReport renamed;
   switch (OutcomeAt(row)) {
     case RowOutcome::kNone:
@@ -154,8 +150,7 @@ QString PathListModel::OutcomeText(std::size_t row) const {
     case RowOutcome::kRefused:
       break;
   }
-  const auto text = outcomes_.texts.find(row);
-  return text == outcomes_.texts.end() ? QString() : FromBytes(text->second);
+  return {};
 }
 
 // The name the row's file would get: its file name with the new extension (and whatever a
@@ -175,7 +170,7 @@ QString PathListModel::VerdictText(std::size_t row) const {
     case Verdict::kWouldRename:
       return new_name;
     case Verdict::kGone:
-      reason = tr("Rename would refuse it: the file is gone");
+      reason = tr("Rename would not find it: the file is gone");
       break;
     case Verdict::kEntryExists:
       reason = tr("Rename would refuse it: an entry of that name already exists");
@@ -202,7 +197,7 @@ QString PathListModel::RowDescription(std::size_t row) const {
 
 QIcon PathListModel::Icon(RowOutcome outcome) const {
   QIcon& icon = icons_[static_cast<std::size_t>(outcome)];
-  if (icon.isNull()) icon = OutcomeIcon(outcome);
+  if (icon.isNull()) icon = OutcomeMark(outcome);
   return icon;
 }
 
@@ -220,8 +215,10 @@ QVariant PathListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
       const RowOutcome outcome = OutcomeAt(row);
       if (outcome != RowOutcome::kNone) return Icon(outcome);
-      if (new_names_shown_ && WouldBeRefused(check_->VerdictAt(row))) {
-        return Icon(RowOutcome::kRefused);
+      // The mark Rename would give the row: not found, or refused.
+      const Verdict verdict = check_->VerdictAt(row);
+      if (new_names_shown_ && WouldBeRefused(verdict)) {
+        return Icon(verdict == Verdict::kGone ? RowOutcome::kNotFound : RowOutcome::kRefused);
       }
       return {};
     }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,9 @@ namespace quelvar::ui {
 // description; the row's text stays the listed path.
 //
 // With the new names shown, each row also gives the name Rename would give it (NewNameRole) and,
-// once a NewNamesCheck beside the window has come to it, whether Rename would refuse it and why:
-// a warning icon, and the reason in the tool tip and the accessible description. The check runs
+// once a NewNamesCheck beside the window has come to it, whether Rename would refuse it or not
+// find it, and why: the icon Rename would give it, and the reason in the tool tip and the
+// accessible description. The check runs
 // again whenever the list or the new extension changes.
 class PathListModel : public QAbstractListModel {
   Q_OBJECT
@@ -45,6 +47,9 @@ class PathListModel : public QAbstractListModel {
 
   // Every entry, as the last search listed it.
   const core::FileList& Paths() const { return *paths_; }
+  // Which list the model holds: a new number for every ReplaceAll, so that a run's outcomes
+  // mark only the list the run worked on.
+  std::uint64_t ListIdentity() const { return list_identity_; }
 
   // The exact bytes of the entry at `row`; `row` must be below rowCount().
   std::string_view PathAt(int row) const { return (*paths_)[static_cast<std::size_t>(row)]; }
@@ -55,7 +60,8 @@ class PathListModel : public QAbstractListModel {
   // The extension the new names get; a change starts the check again.
   void SetNewExtension(std::string new_extension);
   // While a command renames files, the check would tell what is about to change: it stops, and
-  // starts again from the first row when the command has ended.
+  // starts again from the first row when the command has ended. A new extension typed meanwhile
+  // is checked then.
   void StopCheck();
   void CheckAgain();
 
@@ -64,8 +70,9 @@ class PathListModel : public QAbstractListModel {
     bool running = false;
     bool finished = false;
     std::size_t checked = 0;
-    std::size_t would_be_refused = 0;  // rows the last run renamed are not counted
-    std::string failure;               // what ended the check early
+    std::size_t would_be_refused = 0;
+    std::size_t would_not_be_found = 0;  // the rows the last run renamed among them
+    std::string failure;                 // what ended the check early
   };
   CheckState Check() const;
 
@@ -90,10 +97,13 @@ class PathListModel : public QAbstractListModel {
   RowOutcomes outcomes_;
   mutable std::array<QIcon, 5> icons_;           // by RowOutcome, made when first shown
   std::shared_ptr<const core::FileList> paths_;  // shared with the check under way
+  std::uint64_t list_identity_ = 0;
   bool new_names_shown_ = false;
+  bool check_stopped_ = false;  // by StopCheck, until CheckAgain
   std::string new_extension_;
   NewNamesCheck* check_;
   std::size_t would_be_refused_ = 0;
+  std::size_t would_not_be_found_ = 0;
 };
 
 }  // namespace quelvar::ui

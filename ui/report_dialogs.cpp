@@ -67,3 +67,21 @@ void ShowCollectedFailures(QWidget* parent, const QStringList& texts) {
 }
 
 }  // namespace quelvar::ui
+
+namespace quelvar::ui {
+
+QMessageBox* MakeCloseQuestion(QWidget* parent, const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(), QString(),
+                              QMessageBox::NoButton, parent);
+  SetPlainText(*box, text);
+  box->setObjectName("CloseQuestion");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->addButton(ReportDialogs::tr("&Stop and close"), QMessageBox::AcceptRole);
+  QPushButton* keep = box->addButton(ReportDialogs::tr("&Keep running"), QMessageBox::RejectRole);
+  box->setDefaultButton(keep);  // the safe answer for a hurried Enter
+  box->setEscapeButton(keep);
+  return box;
+}
+
+}  // namespace quelvar::ui

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
 class QWidget;
 
 namespace quelvar::ui {
@@ -33,5 +34,11 @@ FailureChoice ShowRunFailure(QWidget* parent, FailureKind kind, const QString& t
 // box was ticked: their count in the text, each report's exact text in order in the details
 // area, where it can be selected and copied. Returns once it is dismissed.
 void ShowCollectedFailures(QWidget* parent, const QStringList& texts);
+
+// The question asked when the window is closed while Rename or Undo runs, titled with the
+// application name, with `text` and the buttons "Stop and close" and "Keep running" (Alt+S,
+// Alt+K); Esc, Enter and the close box keep running. Application-modal, not shown yet; it
+// deletes itself when closed. "Stop and close" has the QMessageBox::AcceptRole.
+QMessageBox* MakeCloseQuestion(QWidget* parent, const QString& text);
 
 }  // namespace quelvar::ui

@@ -1,6 +1,7 @@
 // RowOutcomes: what the last Rename or Undo run did to each listed row.
 #pragma once
 
+#include <QIcon>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/file_list.h"
 #include "core/rename_files.h"
 
 namespace quelvar::ui {
@@ -21,11 +21,15 @@ enum class RowOutcome : std::uint8_t {
   kRefused,
 };
 
+// The mark of a row with `outcome`, from the style: a tick for renamed (or back), a warning for
+// refused, a question for not found; none for kNone.
+QIcon OutcomeMark(RowOutcome outcome);
+
 // One byte a row, and a sentence only for the rows that failed: a run over a million files keeps
 // no million strings. A renamed row's sentence is made from its path when it is shown.
 struct RowOutcomes {
   std::vector<RowOutcome> rows;                        // by row; empty when no run has ended
-  std::unordered_map<std::size_t, std::string> texts;  // the failed rows' report sentences
+  std::unordered_map<std::size_t, std::string> texts;  // failed rows' and noted renames' sentences
   std::string new_extension;                           // the run's, for the renamed rows' sentences
 
   struct Counts {
@@ -36,37 +40,32 @@ struct RowOutcomes {
   };
 };
 
-// Collects a Rename or Undo run's outcomes on the worker, report by report, and gives the rows'
-// outcomes on the window's thread when the run has ended.
+// Collects a Rename or Undo run's outcomes on the worker, report by report, by the entry each
+// report names, and gives the rows' outcomes on the window's thread when the run has ended. A row
+// is marked only by a report about it: two rows that share a path or a new name never take each
+// other's outcome.
 class OutcomeCollector {
  public:
-  // A Rename run over the listed rows: its k-th report is about row k.
-  static OutcomeCollector ForRename(std::string new_extension);
-  // An Undo run of a Rename run that gave its files `renamed_extension`: a report's old path is
-  // a listed path with that extension.
-  static OutcomeCollector ForUndo(std::string renamed_extension);
+  // A run over a list of `rows` rows whose renamed files get `new_extension`; for Undo, the
+  // extension the Rename run gave them.
+  static OutcomeCollector ForRename(std::size_t rows, std::string new_extension);
+  static OutcomeCollector ForUndo(std::size_t rows, std::string renamed_extension);
 
   // On the worker. `text` is the report's sentence.
   void Add(const core::RenameReport& report, std::string text);
 
   const RowOutcomes::Counts& counts() const { return counts_; }
-  // The outcome of each row of `listed`; rows no report was about have none. Once only: a
-  // Rename run's outcomes move into the result.
-  RowOutcomes ForRows(const core::FileList& listed);
+  // Once, when the run has ended, for the list the run worked on. Rename's outcomes replace
+  // `before`; Undo's replace those of the rows it reported, and the rows it did not (refused or
+  // not found by the Rename run, or not reached) keep what they showed.
+  RowOutcomes TakeOutcomes(RowOutcomes before);
 
  private:
-  struct Reported {
-    RowOutcome outcome;
-    std::string text;  // only for failures
-  };
-  OutcomeCollector(bool undo, std::string extension)
-      : undo_(undo), extension_(std::move(extension)) {}
+  OutcomeCollector(bool undo, std::size_t rows, std::string extension);
 
   bool undo_;
-  std::string extension_;
   RowOutcomes::Counts counts_;
-  RowOutcomes in_order_;  // Rename: a byte a row, a sentence only for a failed one
-  std::unordered_map<std::string, Reported> by_old_path_;  // Undo
+  RowOutcomes reported_;
 };
 
 }  // namespace quelvar::ui

@@ -1,6 +1,7 @@
 #include "ui/texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <optional>
 
 #include "core/file_system.h"
@@ -29,6 +30,30 @@ QString FaultMeaning(const std::error_code& error) {
           "full stop at the end)");
     case core::RenameFault::kTakenByEarlierRow:
       return Reports::tr("another listed file will take this name first");
+    case core::RenameFault::kFolderReplacedMeanwhile:
+      return Reports::tr(
+          "another program moved or replaced the folder meanwhile, so nothing is done in it");
+    case core::RenameFault::kFolderReplacedMidway:
+      return Reports::tr(
+          "another program moved or replaced the folder during this rename, so nothing more is "
+          "done in it; every name the file was given is kept, the new name too");
+    case core::RenameFault::kFolderReplacedAfterMoveAside:
+      return Reports::tr(
+          "another program moved or replaced the folder during this rename, so nothing more is "
+          "done in it; the folder the rename began in holds the file under the new name and under "
+          "a temporary name quelvar-….tmp");
+    case core::RenameFault::kOldNameMovedAway:
+      return Reports::tr(
+          "another program moved the old name elsewhere meanwhile: the file has the new name and "
+          "the one it was moved to");
+    case core::RenameFault::kFinishedCaseChange:
+      return Reports::tr(
+          "an earlier run was stopped while changing the letter case of this name, and this run "
+          "finished it");
+    case core::RenameFault::kOldNameMovedOrRemoved:
+      return Reports::tr(
+          "another program moved or removed the old name meanwhile: if it was moved, the file "
+          "also has the name it was moved to");
     case core::RenameFault::kReplacedMeanwhile:
       break;
   }
@@ -63,8 +88,12 @@ QString ReasonText(const std::error_code& error) {
 
 QString ReportText(const core::RenameReport& report) {
   switch (report.outcome) {
-    case core::RenameOutcome::kRenamed:
-      return Reports::tr("%1 renamed OK").arg(FromBytes(report.new_path));
+    case core::RenameOutcome::kRenamed: {
+      QString text = Reports::tr("%1 renamed OK").arg(FromBytes(report.new_path));
+      // What another program did meanwhile goes beside the specified words, never instead.
+      if (report.note) text += QStringLiteral("; ") + ReasonText(report.note);
+      return text;
+    }
     case core::RenameOutcome::kNotFound:
       return Reports::tr("File: %1 not found").arg(FromBytes(report.old_path));
     case core::RenameOutcome::kRefused:
@@ -76,6 +105,26 @@ QString ReportText(const core::RenameReport& report) {
     text += Reports::tr("; the file is now %1").arg(FromBytes(report.stranded_path));
   }
   return text;
+}
+
+QString CheckCountText(std::size_t not_found, std::size_t refused) {
+  QString text = Reports::tr("%n would be refused", nullptr, ClampToInt(refused));
+  if (not_found == 0) return text;
+  return Reports::tr("%n not found", nullptr, ClampToInt(not_found)) +
+         QString::fromUtf8(" \u00b7 ") + text;
+}
+
+QString RunningWhileClosingText(bool undo, std::size_t done, std::size_t total) {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);  // "1,234", not "1234"
+  const QString done_text = locale.toString(static_cast<qulonglong>(done));
+  const QString total_text = locale.toString(static_cast<qulonglong>(total));
+  if (undo) {
+    return Reports::tr("Undo Rename is running: %1 of %2 done. Stop and close?")
+        .arg(done_text, total_text);
+  }
+  return Reports::tr("Rename is running: %1 of %2 done. Stop and close?")
+      .arg(done_text, total_text);
 }
 
 QString RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total) {

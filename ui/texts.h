@@ -27,6 +27,15 @@ QString ReasonText(const std::error_code& error);
 // left under a temporary name "; the file is now PATH".
 QString ReportText(const core::RenameReport& report);
 
+// What pressing Rename now would do, as the check of the new names found it: "40 would be
+// refused", and with rows Rename would not find (those the last run renamed, say) "1675 not
+// found · 40 would be refused".
+QString CheckCountText(std::size_t not_found, std::size_t refused);
+
+// "Rename is running: 1,234 of 5,000 done. Stop and close?" (for Undo, "Undo Rename is
+// running: …"), the numbers grouped as the user's language writes them.
+QString RunningWhileClosingText(bool undo, std::size_t done, std::size_t total);
+
 // "5 renamed · 1 refused · 0 not found", or "Stopped after 12 of 60000" when the run handled
 // fewer than `total` files.
 QString RunSummaryText(const RowOutcomes::Counts& counts, std::size_t total);

@@ -52,6 +52,10 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
   int release() { return std::exchange(fd_, -1); }
+  void reset(int fd) {
+    if (fd_ >= 0) Close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -222,7 +226,7 @@ std::error_code ReadEntries(int fd, std::vector<std::byte>& buffer, const Mask* 
 
 // Reads the directory open at `fd`, whose status is `st`, into `listing`. Where its file system
 // keeps no identities (`by_content`), its identity is its Fingerprint, known once read.
-void ListOpen(int fd, const struct stat& st, bool by_content, std::vector<std::byte>& buffer,
+void ListInto(int fd, const struct stat& st, bool by_content, std::vector<std::byte>& buffer,
               const Mask& mask, const std::stop_token& stop, DirectoryListing& listing) {
   Fingerprint fingerprint;
   listing.error =
@@ -261,8 +265,8 @@ std::error_code AncestorId(int from, const std::string& up, const struct stat& s
 // path ("..", "../..", ...), so it needs no descriptor kept: an ancestor left out for want of one
 // would let a link lead the walk above the start. When one cannot be looked up, the error says
 // why, and the walk must not go on with an unknown set of ancestors.
-std::error_code AddAncestors(int from, std::string up, DirectoryIdSet& ids,
-                             IdentityKeepingView& keeping, std::vector<std::byte>& buffer) {
+std::error_code AddAncestorsFrom(int from, std::string up, DirectoryIdSet& ids,
+                                 IdentityKeepingView& keeping, std::vector<std::byte>& buffer) {
   struct stat st {};
   for (up += ".."; up.size() < PATH_MAX; up += "/..") {
     if (::fstatat(from, up.c_str(), &st, 0) != 0) return LastError();
@@ -320,119 +324,86 @@ struct DirectoryLister::State {
   State(std::string_view pattern, std::stop_token stop_token, Opening opening_way)
       : mask(pattern), stop(std::move(stop_token)), opening(opening_way) {}
 
+  // After the directory Open opened was read: it becomes the route's end, or it is closed.
+  void Done(bool read_whole) {
+    if (read_whole && opening == Opening::kRelativeToParent) route.Extend(*open_path, open);
+    if (open.get() >= 0) {
+      open.reset(-1);
+      open_fd = -1;
+    }
+  }
+
   Mask mask;
   std::stop_token stop;
   Opening opening;
   OpenRoute route;
   std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
-  std::unique_ptr<IdentityKeeping> own_keeping;  // when it lists for no walk
+  // The walk's own lister's, shared with its other listers, so that every thread takes a
+  // device's identities one way.
+  std::unique_ptr<IdentityKeeping> own_keeping;
+  IdentityKeeping* shared_keeping = nullptr;  // own_keeping, or the walk's lister's
   std::optional<IdentityKeepingView> keeping;
-};
-
-DirectoryLister::~DirectoryLister() = default;
-
-void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
-  listing.Clear();
-  if (path.size() >= PATH_MAX) {
-    listing.error = std::make_error_code(std::errc::filename_too_long);
-    return;
-  }
-  Descriptor dir(state_->route.Open(path));
-  struct stat st {};
-  if (dir.get() < 0 || StatOpen(dir.get(), st) != 0) {
-    listing.error = LastError();
-    return;
-  }
-  const bool by_content = !state_->keeping->Keeps(dir.get(), "", st.st_dev);
-  ListOpen(dir.get(), st, by_content, state_->buffer, state_->mask, state_->stop, listing);
-  if (!listing.error && state_->opening == Opening::kRelativeToParent) {
-    state_->route.Extend(path, dir);
-  }
-}
-
-struct DirectoryReader::State {
-  State(std::string_view pattern, std::stop_token stop_token)
-      : mask(pattern), stop(std::move(stop_token)) {}
-
-  Mask mask;
-  std::stop_token stop;
-  // Every directory read so far, and from the first read on the start directory's ancestors: a
-  // link that leads above the start would turn "this folder and below" into the whole disk.
-  DirectoryIdSet read_before;
-  OpenRoute route;
-  std::vector<std::byte> buffer = std::vector<std::byte>(std::size_t{64} * 1024);
-  // Shared with the walk's listers, so that every thread takes a device's identities one way.
-  IdentityKeeping keeping;
-  IdentityKeepingView keeping_here{keeping};
-  DirectoryListing by_content;  // a directory read for its identity by content, then delivered
+  // The directory Open opened last: its path, its status, its descriptor while it is read (then
+  // the route's, or closed), and whether its identity is what it holds.
+  const std::string* open_path = nullptr;
+  struct stat open_status {};
+  Descriptor open{-1};
+  int open_fd = -1;  // open's, or the route's end: valid until the next Open; -1 once closed
+  bool by_content = false;
 };
 
 DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening opening,
-                                 const DirectoryReader* walk)
+                                 const DirectoryLister* walk)
     : state_(std::make_unique<State>(mask, std::move(stop), opening)) {
   if (walk == nullptr) state_->own_keeping = std::make_unique<IdentityKeeping>();
-  state_->keeping.emplace(walk != nullptr ? walk->state_->keeping : *state_->own_keeping);
+  state_->shared_keeping =
+      walk != nullptr ? walk->state_->shared_keeping : state_->own_keeping.get();
+  state_->keeping.emplace(*state_->shared_keeping);
 }
-DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
-    : state_(std::make_unique<State>(mask, std::move(stop))) {}
-DirectoryReader::~DirectoryReader() = default;
 
-std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit,
-                                      DirectoryId& id) {
+DirectoryLister::~DirectoryLister() = default;
+
+std::error_code DirectoryLister::Open(const std::string& path, DirectoryId& id) {
+  State& s = *state_;
+  s.open.reset(-1);
+  s.open_fd = -1;
+  s.open_path = &path;
   // A longer path could be opened relative to an ancestor, but neither the window's list nor the
   // rename could use it; such a directory is treated as one that cannot be opened.
   if (path.size() >= PATH_MAX) return std::make_error_code(std::errc::filename_too_long);
-  Descriptor dir(state_->route.Open(path));
-  if (dir.get() < 0) return LastError();
-  struct stat st {};
-  if (StatOpen(dir.get(), st) != 0) return LastError();
-  if (!state_->keeping_here.Keeps(dir.get(), "", st.st_dev)) {
-    DirectoryListing& listing = state_->by_content;
-    listing.Clear();
-    ListOpen(dir.get(), st, true, state_->buffer, state_->mask, state_->stop, listing);
-    if (listing.error == std::errc::operation_canceled) return listing.error;
-    if (!listing.error) state_->route.Extend(path, dir);
-    return Accept(path, listing, visit, id);
+  s.open.reset(s.route.Open(path));
+  if (s.open.get() < 0) return LastError();
+  if (StatOpen(s.open.get(), s.open_status) != 0) {
+    const std::error_code error = LastError();
+    s.open.reset(-1);
+    return error;
   }
-  if (!state_->read_before.Insert(IdOf(st))) return {};
-  if (state_->read_before.size() == 1) {
-    if (const std::error_code error = AddAncestors(dir.get(), {}, state_->read_before,
-                                                   state_->keeping_here, state_->buffer)) {
-      return error;
-    }
-  }
-  id = IdOf(st);
+  s.open_fd = s.open.get();
+  s.by_content = !s.keeping->Keeps(s.open_fd, "", s.open_status.st_dev);
+  if (!s.by_content) id = IdOf(s.open_status);
+  return {};
+}
 
-  const std::error_code error =
-      ReadEntries(dir.get(), state_->buffer, &state_->mask, state_->stop, nullptr, visit);
-  if (!error) state_->route.Extend(path, dir);
+std::error_code DirectoryLister::ReadOpen(const EntryVisitor& visit) {
+  State& s = *state_;
+  const std::error_code error = ReadEntries(s.open_fd, s.buffer, &s.mask, s.stop, nullptr, visit);
+  s.Done(!error);
   return error;
 }
 
-std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
-                                        const EntryVisitor& visit, DirectoryId& id) {
-  if (!listing.id.known) return listing.error;  // it could not be opened, or holds nothing
-  if (!state_->read_before.Insert(listing.id)) {
-    // Where folders are told apart by what they hold, one that looks the same as another is not
-    // read again, but not in silence: it may be another folder after all.
-    return listing.by_content ? MakeErrorCode(WalkFault::kLooksReadBefore) : std::error_code();
-  }
-  if (state_->read_before.size() == 1) {
-    if (const std::error_code error = AddAncestors(AT_FDCWD, path, state_->read_before,
-                                                   state_->keeping_here, state_->buffer)) {
-      return error;
-    }
-  }
-  id = listing.id;
-  listing.ForEach(visit);
-  return listing.error;
+void DirectoryLister::ListOpen(DirectoryListing& listing) {
+  State& s = *state_;
+  listing.Clear();
+  ListInto(s.open_fd, s.open_status, s.by_content, s.buffer, s.mask, s.stop, listing);
+  s.Done(!listing.error);
 }
 
-std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
-  std::vector<DirectoryId> ids;
-  ids.reserve(state_->read_before.size());
-  state_->read_before.ForEach([&](const DirectoryId& id) { ids.push_back(id); });
-  return ids;
+// From the directory itself while it is open (by "..", "../..", ...), which any depth of the
+// start allows; otherwise from its path.
+std::error_code DirectoryLister::AddAncestors(DirectoryIdSet& ids) {
+  State& s = *state_;
+  if (s.open_fd >= 0) return AddAncestorsFrom(s.open_fd, {}, ids, *s.keeping, s.buffer);
+  return AddAncestorsFrom(AT_FDCWD, *s.open_path, ids, *s.keeping, s.buffer);
 }
 
 }  // namespace quelvar::core

@@ -124,11 +124,14 @@ int MakePlaceholder(int dir, const char* name) {
 // For file systems that take neither the no-replace flag nor hard links (FAT and exFAT through
 // FUSE): reserve the new name with an empty placeholder, which fails where the name is taken or
 // where the file system cannot hold it, and rename the file over the placeholder only after
-// checking that the name still holds an empty file. The file is never renamed onto a name the
-// system refused, and no file that another process created, or renamed onto the reserved name
-// with something in it, is replaced. What remains: a process that renames an empty file of its
-// own onto the reserved name right after it was made, or any file between the check and the
-// rename (one call apart), has that file replaced.
+// checking, right before, that the name still holds an empty file. The file is never renamed onto
+// a name the system refused, and no file that another process created, or renamed onto the
+// reserved name with something in it, is replaced. What remains: a process that renames an empty
+// file of its own onto the reserved name right after it was made, or any file between the check
+// and the rename (one call apart), has that file replaced. Nothing more stands between the
+// placeholder and the rename on purpose: measured with bench/reservation_racer.sh, each added
+// call (a second look comparing the placeholder with the one made, a wait for renames under way
+// in the folder) let more of a racer's renames fall into the last gap (see the README).
 std::error_code ReserveThenRename(int dir, const char* from, const char* to) {
   if (MakePlaceholder(dir, to) != 0) return Refusal(dir, from, errno);
   const std::optional<Identity> placeholder = IdentityOf(dir, to, kFresh);
@@ -149,37 +152,152 @@ bool PutBack(int dir, const std::string& aside, const char* name) {
   return ::linkat(dir, aside.c_str(), dir, name, 0) == 0 && ::unlinkat(dir, aside.c_str(), 0) == 0;
 }
 
+// What the fallbacks learn of a directory's file system and keep for its run: the ways it lacks,
+// whether it keeps identities, and where it keeps none, a name only this run made in the
+// folder. sshfs sends every call by path, so the server may swap another folder in under the
+// path the run opened; while the run's own name is still there, the folder at that path is the
+// one the run opened.
+struct Fallbacks {
+  Lacks lacks;
+  std::optional<bool> keeps_identities;
+  std::optional<bool> holds_fat_names;
+  std::string marker;
+  std::error_code lost;  // set once the marker was gone: nothing more is done in the folder
+
+  bool KeepsIdentitiesOf(int dir) {
+    if (!keeps_identities) {
+      struct stat st {};
+      keeps_identities = ::fstat(dir, &st) == 0 && KeepsIdentities(dir, st.st_dev);
+    }
+    return *keeps_identities;
+  }
+
+  // Whether renames here may go through a reservation, the only way that leaves an empty
+  // placeholder: on FAT and exFAT, or where links were refused (an sshfs whose server's disk is
+  // one of them).
+  bool ReservesNames(int dir) {
+    if (!holds_fat_names) {
+      struct stat st {};
+      holds_fat_names = ::fstat(dir, &st) == 0 && HoldsFatNames(dir, st.st_dev);
+    }
+    return *holds_fat_names || lacks.hard_links;
+  }
+
+  // Makes the marker where the folder's identity is not kept, once; the system's error when it
+  // cannot be made.
+  std::error_code PlaceMarker(int dir) {
+    if (KeepsIdentitiesOf(dir) || !marker.empty()) return {};
+    if (ReservesNames(dir)) return {};  // FAT and exFAT take no links
+    std::string name = TemporaryName();
+    if (MakePlaceholder(dir, name.c_str()) != 0) return SystemError(errno);
+    marker = std::move(name);
+    return {};
+  }
+
+  // True where no marker is needed or it is still there. It is opened, not looked up: an open
+  // reaches the server past a share's caches of names and attributes.
+  bool MarkerStillThere(int dir) const {
+    if (marker.empty()) return true;
+    const int fd = ::openat(dir, marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+  }
+
+  // Once the folder was found replaced: its later files are refused, and what this file's
+  // rename did is reported, all its names kept. No path is named: the folder the names are in is
+  // no longer at its path.
+  RenameResult FolderLost(bool moved_aside) {
+    lost = MakeErrorCode(RenameFault::kFolderReplacedMeanwhile, 0);
+    return {MakeErrorCode(moved_aside ? RenameFault::kFolderReplacedAfterMoveAside
+                                      : RenameFault::kFolderReplacedMidway,
+                          0)};
+  }
+
+  // Removes the marker, unless the folder it is in has left the path.
+  void RemoveMarker(int dir) {
+    if (!marker.empty() && !lost) ::unlinkat(dir, marker.c_str(), 0);
+    marker.clear();
+  }
+};
+
+// The entry's identity as the server has it now: sshfs answers a look-up from its own cache of
+// attributes, which an open refreshes from the server.
+std::optional<Identity> IdentityThroughOpen(int dir, const char* name) {
+  const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return IdentityOf(dir, name, kFresh);
+}
+
+// Whether the file now under `aside` is the file that was linked as `to`. Where the file system
+// keeps inodes, by its inode alone: a program that writes into the file in place (a tag editor)
+// changes its size and time, not which file it is. Where it keeps none (sshfs numbers paths),
+// by size and modification time, which both names of one file on the server share, written or
+// not, and a file saved under the old name does not.
+bool StillTheLinkedFile(int dir, Fallbacks& ways, const std::string& aside, const char* to,
+                        const Identity& linked) {
+  const std::optional<Identity> now = IdentityOf(dir, aside.c_str(), kFresh);
+  if (!now || now->directory || now->device != linked.device) return false;
+  if (ways.KeepsIdentitiesOf(dir)) return now->inode == linked.inode;
+  if (*now == linked) return true;
+  const std::optional<Identity> link = IdentityThroughOpen(dir, to);
+  return link && link->size == now->size && link->mtime_sec == now->mtime_sec &&
+         link->mtime_nsec == now->mtime_nsec;
+}
+
+// The old name was taken away after the new name was linked: the file is under the new name.
+// Where the link count is told (it keeps inodes), a count above one means the old name was moved
+// elsewhere, and both names hold the file; one means it was removed, and the rename is plainly
+// done. Elsewhere a move cannot be told from a removal, and the note says so.
+RenameResult MovedAwayAfterTheLink(int dir, Fallbacks& ways, const char* to) {
+  if (!ways.KeepsIdentitiesOf(dir)) {
+    return {{}, {}, MakeErrorCode(RenameFault::kOldNameMovedOrRemoved, 0)};
+  }
+  struct stat st {};
+  if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_nlink == 1) return {};
+  return {{}, {}, MakeErrorCode(RenameFault::kOldNameMovedAway, 0)};
+}
+
 // For file systems with hard links but no no-replace flag (NTFS, sshfs): link() never replaces,
 // so the new name is linked first. The old name is then moved aside, atomically, to a temporary
 // name nobody else uses, and the file under it removed only when it is the file that was linked:
 // another program may have saved a new file under the old name meanwhile (as editors and taggers
 // do, writing a copy and renaming it over the original), and that file goes back under the old
 // name, never deleted. Unlinking the old name directly would remove whatever it holds by then.
-RenameResult LinkThenMoveAside(int dir, Lacks& lacks, const char* from, const char* to) {
-  if (lacks.hard_links) return {ReserveThenRename(dir, from, to)};
+// Where folders keep no identities, the run's marker is looked for after the link and after the
+// move aside, so that nothing is removed in a folder swapped in meanwhile; what is left between
+// that look and the removal is one call.
+RenameResult LinkThenMoveAside(int dir, Fallbacks& ways, const char* from, const char* to) {
+  if (ways.lost) return {ways.lost};
+  if (ways.lacks.hard_links) return {ReserveThenRename(dir, from, to)};
   // The existence check has just read the old name, so its identity may come from the cache: if
   // the cache is behind, what gets linked is a newer file, which the check below then tells
   // apart and puts back (a false alarm at worst, never a loss).
   const std::optional<Identity> linked = IdentityOf(dir, from, kCached);
   if (!linked) return {Refusal(dir, from, errno)};
   if (linked->directory) return {SystemError(EISDIR)};  // put in place of the file meanwhile
+  if (const std::error_code error = ways.PlaceMarker(dir))
+    return {Refusal(dir, from, error.value())};
   if (::linkat(dir, from, dir, to, 0) != 0) {
     const int code = errno;
     if (!HasNoHardLinks(code)) return {Refusal(dir, from, code)};
-    lacks.hard_links = true;
+    ways.lacks.hard_links = true;
+    ways.RemoveMarker(dir);  // not needed by the reservation's way
     return {ReserveThenRename(dir, from, to)};
   }
+  if (!ways.MarkerStillThere(dir)) return ways.FolderLost(false);
   // A plain rename would replace an entry of the temporary name; with 36^8 names, one that is
   // there already is not worth a look (a round trip on a share) per file.
   const std::string aside = TemporaryName();
   if (::renameat(dir, from, dir, aside.c_str()) != 0) {
     const int code = errno;
-    // Another program took the old name away after the link: the file is under the new name.
-    if (code == ENOENT && !Exists(dir, from)) return {};
+    if (!ways.MarkerStillThere(dir)) return ways.FolderLost(false);
+    if (code == ENOENT && !Exists(dir, from)) return MovedAwayAfterTheLink(dir, ways, to);
     if (IdentityOf(dir, to, kFresh) == linked) ::unlinkat(dir, to, 0);  // the old name only
     return {SystemError(code)};
   }
-  if (IdentityOf(dir, aside.c_str(), kFresh) == linked) {
+  if (!ways.MarkerStillThere(dir)) return ways.FolderLost(true);
+  if (StillTheLinkedFile(dir, ways, aside, to, *linked)) {
     if (::unlinkat(dir, aside.c_str(), 0) == 0) return {};
     return {SystemError(errno), aside};  // renamed, with a second name left over
   }
@@ -201,16 +319,16 @@ RenameResult PutDirectoryBack(int dir, const char* from, const char* to) {
 }
 
 // One no-replace step, by whichever way the file system offers.
-RenameResult RenameStep(int dir, Lacks& lacks, const char* from, const char* to) {
-  if (!lacks.no_replace_flag) {
+RenameResult RenameStep(int dir, Fallbacks& ways, const char* from, const char* to) {
+  if (!ways.lacks.no_replace_flag) {
     if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) {
       return IsDirectoryAt(dir, to) ? PutDirectoryBack(dir, from, to) : RenameResult{};
     }
     const int code = errno;
     if (!IsUnsupported(code)) return {Refusal(dir, from, code)};
-    lacks.no_replace_flag = true;
+    ways.lacks.no_replace_flag = true;
   }
-  return LinkThenMoveAside(dir, lacks, from, to);
+  return LinkThenMoveAside(dir, ways, from, to);
 }
 
 bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
@@ -245,6 +363,33 @@ std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
   return {};
 }
 
+// Sets `found` to the directory's temporary name bound for `name` (TemporaryNameFor) that holds
+// a file with something in it, or to nothing. Fails when the directory cannot be read.
+std::error_code FindTemporaryFor(int dir, const std::string& name, std::string& found) {
+  found.clear();
+  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return SystemError(errno);
+  DIR* stream = ::fdopendir(fd);
+  if (stream == nullptr) {
+    const int code = errno;
+    ::close(fd);
+    return SystemError(code);
+  }
+  std::vector<std::string> candidates;
+  while (const dirent* entry = ::readdir(stream)) {
+    if (IsTemporaryNameFor(entry->d_name, name)) candidates.emplace_back(entry->d_name);
+  }
+  ::closedir(stream);
+  for (const std::string& candidate : candidates) {
+    const std::optional<Identity> file = IdentityOf(dir, candidate.c_str(), kFresh);
+    if (file && !file->directory && file->size > 0) {
+      found = candidate;
+      break;
+    }
+  }
+  return {};
+}
+
 // True when both names lead to one entry: the same file under two spellings.
 bool SameEntry(int dir, const std::string& a, const std::string& b) {
   struct stat sa {};
@@ -258,14 +403,17 @@ bool SameEntry(int dir, const std::string& a, const std::string& b) {
 // under its new name: two no-replace steps through a temporary name. If the second step is
 // refused, the file goes back under its old name; if that fails too, the result names where it
 // is.
-RenameResult RenameThroughTemporary(int dir, Lacks& lacks, const std::string& from,
+RenameResult RenameThroughTemporary(int dir, Fallbacks& ways, const std::string& from,
                                     const std::string& to) {
-  const std::string temporary = TemporaryName();  // each step refuses a name that is taken
-  RenameResult first = RenameStep(dir, lacks, from.c_str(), temporary.c_str());
+  // Each step refuses a name that is taken. The name tells which name it is bound for: where the
+  // second step reserves the new name with a placeholder (FAT, exFAT), a kill between that and
+  // the rename over it leaves the placeholder beside the file, which a later run then finishes.
+  const std::string temporary = TemporaryNameFor(to);
+  RenameResult first = RenameStep(dir, ways, from.c_str(), temporary.c_str());
   if (first.error) return first;
-  RenameResult second = RenameStep(dir, lacks, temporary.c_str(), to.c_str());
+  RenameResult second = RenameStep(dir, ways, temporary.c_str(), to.c_str());
   if (!second.error) return second;
-  if (RenameStep(dir, lacks, temporary.c_str(), from.c_str()).error) {
+  if (RenameStep(dir, ways, temporary.c_str(), from.c_str()).error) {
     second.stranded_as = temporary;
   }
   return second;
@@ -276,12 +424,12 @@ RenameResult RenameThroughTemporary(int dir, Lacks& lacks, const std::string& fr
 // (not to be relied on through FUSE, where inode numbers can differ between spellings), or when
 // no entry carries the new name's exact bytes. A hard link under the new name is still refused
 // by the second step.
-RenameResult ChangeCase(int dir, Lacks& lacks, const std::string& from, const std::string& to,
+RenameResult ChangeCase(int dir, Fallbacks& ways, const std::string& from, const std::string& to,
                         RenameResult refused) {
-  if (SameEntry(dir, from, to)) return RenameThroughTemporary(dir, lacks, from, to);
+  if (SameEntry(dir, from, to)) return RenameThroughTemporary(dir, ways, from, to);
   bool listed = true;
   if (const std::error_code error = ListsExactly(dir, to, listed)) return {error};
-  return listed ? std::move(refused) : RenameThroughTemporary(dir, lacks, from, to);
+  return listed ? std::move(refused) : RenameThroughTemporary(dir, ways, from, to);
 }
 
 // What the rename's check learns of a directory once, for all its files.
@@ -392,7 +540,7 @@ bool HasPathSeparator(std::string_view text) {
 
 struct RenameDirectory::State {
   int fd = -1;
-  Lacks lacks;
+  Fallbacks ways;
   std::optional<DirectoryFacts> facts;  // learned by the first Foresee
   std::optional<bool> ignores_case;
 };
@@ -422,7 +570,13 @@ RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& exp
 bool RenameDirectory::open() const { return state_->fd >= 0; }
 
 RenameDirectory::~RenameDirectory() {
-  if (state_->fd >= 0) ::close(state_->fd);
+  if (state_->fd < 0) return;
+  state_->ways.RemoveMarker(state_->fd);
+  ::close(state_->fd);
+}
+
+std::error_code RenameDirectory::error() const {
+  return state_->ways.lost ? state_->ways.lost : error_;
 }
 
 bool RenameDirectory::IsExistingFile(const std::string& name) const {
@@ -440,6 +594,23 @@ bool RenameDirectory::EntryExists(const std::string& name) const {
   return state_->fd >= 0 && ::fstatat(state_->fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+RenameResult RenameDirectory::FinishCaseChange(const std::string& name) const {
+  const int dir = state_->fd;
+  if (dir < 0 || !state_->ways.ReservesNames(dir)) return {};
+  // The existence check has just looked the name up: its size comes from the cache, and only an
+  // empty file is looked at further.
+  const std::optional<Identity> placeholder = IdentityOf(dir, name.c_str(), kCached);
+  if (!placeholder || placeholder->size != 0 || placeholder->directory) return {};
+  std::string bound;
+  if (const std::error_code error = FindTemporaryFor(dir, name, bound)) return {error};
+  if (bound.empty()) return {};
+  // The placeholder is looked at again right before the rename over it: a program that wrote
+  // into it meanwhile keeps its file.
+  if (!IsPlaceholder(IdentityOf(dir, name.c_str(), kFresh), *placeholder)) return {};
+  if (::renameat(dir, bound.c_str(), dir, name.c_str()) != 0) return {SystemError(errno)};
+  return {{}, {}, MakeErrorCode(RenameFault::kFinishedCaseChange, 0)};
+}
+
 Foresight RenameDirectory::Foresee(const std::string& from, const std::string& to) const {
   State& state = *state_;
   if (state.fd < 0) return {error_ ? error_ : SystemError(ENOENT), to};
@@ -455,9 +626,9 @@ RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
                                               const std::string& to) const {
   const int dir = state_->fd;
   if (dir < 0) return {error_ ? error_ : SystemError(ENOENT)};
-  RenameResult result = RenameStep(dir, state_->lacks, from.c_str(), to.c_str());
+  RenameResult result = RenameStep(dir, state_->ways, from.c_str(), to.c_str());
   if (result.error == std::errc::file_exists && DiffersOnlyInCase(from, to)) {
-    return ChangeCase(dir, state_->lacks, from, to, std::move(result));
+    return ChangeCase(dir, state_->ways, from, to, std::move(result));
   }
   return result;
 }

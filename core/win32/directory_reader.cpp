@@ -68,7 +68,7 @@ std::error_code Search(const std::wstring& pattern, const std::stop_token& stop,
 
 // Adds the identities of the directories above `path` (its parent, up to the drive's root) to
 // `ids`; those that cannot be opened are left out.
-void AddAncestors(const std::wstring& path, DirectoryIdSet& ids) {
+void AddAncestorsOf(const std::wstring& path, DirectoryIdSet& ids) {
   const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return;
   std::wstring full(size, L'\0');
@@ -115,30 +115,48 @@ std::error_code SearchDirectory(const std::wstring& directory,
 // Each call makes its own search handles, so listers on several threads share nothing.
 struct DirectoryLister::State {
   std::stop_token stop;
-  std::optional<std::wstring> mask;
+  std::optional<std::wstring> mask;  // none when it cannot be told in UTF-16
+  std::wstring open;                 // the directory Open opened last
+  DirectoryId open_id;
 };
 
 // A search takes the whole path: `opening` makes no difference here.
 // Windows' folders keep their identities: a lister takes them as every thread does.
 DirectoryLister::DirectoryLister(std::string_view mask, std::stop_token stop, Opening /*opening*/,
-                                 const DirectoryReader* /*walk*/)
-    : state_(std::make_unique<State>(State{std::move(stop), WidenStrict(mask)})) {}
+                                 const DirectoryLister* /*walk*/)
+    : state_(std::make_unique<State>(State{std::move(stop), WidenStrict(mask), {}, {}})) {}
 DirectoryLister::~DirectoryLister() = default;
 
-void DirectoryLister::List(const std::string& path, DirectoryListing& listing) {
+std::error_code DirectoryLister::Open(const std::string& path, DirectoryId& id) {
+  state_->open.clear();
+  state_->open_id = {};
+  auto directory = WidenStrict(path);
+  if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
+  state_->open = std::move(*directory);
+  if (const std::error_code error = IdentifyDirectory(state_->open, state_->open_id)) {
+    state_->open_id = {};
+    return error;
+  }
+  id = state_->open_id;
+  return {};
+}
+
+std::error_code DirectoryLister::ReadOpen(const EntryVisitor& visit) {
+  return SearchDirectory(state_->open, state_->mask, state_->stop,
+                         [&](const std::string& name, EntryKind kind) { visit(name, kind); });
+}
+
+void DirectoryLister::ListOpen(DirectoryListing& listing) {
   listing.Clear();
-  const auto directory = WidenStrict(path);
-  if (!directory) {
-    listing.error = win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
-    return;
-  }
-  if ((listing.error = IdentifyDirectory(*directory, listing.id))) {
-    listing.id = {};
-    return;
-  }
+  listing.id = state_->open_id;
   listing.error =
-      SearchDirectory(*directory, state_->mask, state_->stop,
+      SearchDirectory(state_->open, state_->mask, state_->stop,
                       [&](const std::string& name, EntryKind kind) { listing.Add(name, kind); });
+}
+
+std::error_code DirectoryLister::AddAncestors(DirectoryIdSet& ids) {
+  if (!state_->open.empty()) AddAncestorsOf(state_->open, ids);
+  return {};
 }
 
 // The processor time only: Windows keeps no cheap count of the time a thread was ready to run.
@@ -159,54 +177,6 @@ unsigned UsableProcessors() {
     return std::max(1u, std::thread::hardware_concurrency());
   }
   return static_cast<unsigned>(std::bitset<sizeof(DWORD_PTR) * 8>(process).count());
-}
-
-struct DirectoryReader::State {
-  std::stop_token stop;
-  std::optional<std::wstring> mask;  // none when it cannot be told in UTF-16
-  // Every directory read so far, and from the first read on the start directory's ancestors: a
-  // junction or link that leads above the start would turn "this folder and below" into the
-  // whole disk.
-  DirectoryIdSet read_before;
-};
-
-DirectoryReader::DirectoryReader(std::string_view mask, std::stop_token stop)
-    : state_(std::make_unique<State>()) {
-  state_->stop = std::move(stop);
-  state_->mask = WidenStrict(mask);
-}
-
-DirectoryReader::~DirectoryReader() = default;
-
-std::error_code DirectoryReader::Read(const std::string& path, const EntryVisitor& visit,
-                                      DirectoryId& id) {
-  const auto directory = WidenStrict(path);
-  if (!directory) return win32::SystemError(ERROR_NO_UNICODE_TRANSLATION);
-  if (const std::error_code error = IdentifyDirectory(*directory, id)) return error;
-  if (!state_->read_before.Insert(id)) return {};
-  if (state_->read_before.size() == 1) AddAncestors(*directory, state_->read_before);
-
-  return SearchDirectory(*directory, state_->mask, state_->stop,
-                         [&](const std::string& name, EntryKind kind) { visit(name, kind); });
-}
-
-std::error_code DirectoryReader::Accept(const std::string& path, const DirectoryListing& listing,
-                                        const EntryVisitor& visit, DirectoryId& id) {
-  if (!listing.id.known) return listing.error;  // it could not be opened
-  if (!state_->read_before.Insert(listing.id)) return {};
-  if (state_->read_before.size() == 1) {
-    if (const auto directory = WidenStrict(path)) AddAncestors(*directory, state_->read_before);
-  }
-  id = listing.id;
-  listing.ForEach(visit);
-  return listing.error;
-}
-
-std::vector<DirectoryId> DirectoryReader::DirectoriesRead() const {
-  std::vector<DirectoryId> ids;
-  ids.reserve(state_->read_before.size());
-  state_->read_before.ForEach([&](const DirectoryId& id) { ids.push_back(id); });
-  return ids;
 }
 
 }  // namespace quelvar::core

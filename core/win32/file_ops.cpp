@@ -57,6 +57,8 @@ RenameDirectory::RenameDirectory(const std::string& path, const DirectoryId& exp
   state_->path = path;
 }
 
+std::error_code RenameDirectory::error() const { return error_; }
+
 bool RenameDirectory::open() const { return state_->handle != INVALID_HANDLE_VALUE; }
 
 RenameDirectory::~RenameDirectory() {
@@ -151,6 +153,9 @@ Foresight RenameDirectory::Foresee(const std::string& from, const std::string& t
   }
   return foresight;
 }
+
+// Windows renames change letter case in one step: no placeholder is ever left to finish.
+RenameResult RenameDirectory::FinishCaseChange(const std::string& /*name*/) const { return {}; }
 
 RenameResult RenameDirectory::RenameNoReplace(const std::string& from,
                                               const std::string& to) const {

@@ -80,5 +80,21 @@ TEST_P(DirectoryIdSetInserts, AgreesWithAnOrderedSet) {
 INSTANTIATE_TEST_SUITE_P(Patterns, DirectoryIdSetInserts, testing::ValuesIn(kInserts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A set split into shards keeps each run of sixteen consecutive inode numbers in one shard, where
+// its slots are consecutive too, and spreads the runs of a device over every shard.
+TEST(DirectoryIdSetShards, KeepRunsOfInodesTogetherAndUseEveryShard) {
+  constexpr std::size_t kShards = 64;
+  std::set<std::size_t> used;
+  for (std::uint64_t run = 0; run < 4096; ++run) {
+    const std::size_t shard = DirectoryIdSet::ShardOf({2049, run * 16, true}, kShards);
+    ASSERT_LT(shard, kShards);
+    for (std::uint64_t inode = run * 16 + 1; inode < run * 16 + 16; ++inode) {
+      ASSERT_EQ(DirectoryIdSet::ShardOf({2049, inode, true}, kShards), shard) << inode;
+    }
+    used.insert(shard);
+  }
+  EXPECT_EQ(used.size(), kShards);
+}
+
 }  // namespace
 }  // namespace quelvar::core

@@ -21,7 +21,7 @@ namespace {
 
 using Reports = std::vector<std::string>;
 
-enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kSshfs, kSshfsServerSide };
+enum class PlaceKind { kLocal, kFat, kExFat, kNtfs, kNtfs3g, kSshfs, kSshfsServerSide };
 
 struct PlaceParam {
   const char* label;
@@ -44,9 +44,11 @@ class Place {
       case PlaceKind::kFat:
       case PlaceKind::kExFat:
       case PlaceKind::kNtfs:
+      case PlaceKind::kNtfs3g:
         disk_ = std::make_unique<Disk>(tmp, DiskKindNamed(kind == PlaceKind::kFat     ? "Fat"
                                                           : kind == PlaceKind::kExFat ? "ExFat"
-                                                                                      : "Ntfs"));
+                                                          : kind == PlaceKind::kNtfs  ? "Ntfs"
+                                                                                      : "Ntfs3g"));
         why_not_ = disk_->why_not();
         dir_ = racer_dir_ = disk_->dir();
         return;
@@ -141,6 +143,160 @@ INSTANTIATE_TEST_SUITE_P(
     WithHardLinks, EditorSaveDuringTheLinkFallback,
     testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Sshfs", PlaceKind::kSshfs},
                     PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A tag editor writes into the file in place (the same file, larger and newer) right after the
+// new name was linked: it is still the listed file, so the old name goes as planned and the
+// rename is done, the write kept.
+class InPlaceWriteDuringTheLinkFallback : public RaceOnPlace {};
+
+TEST_P(InPlaceWriteDuringTheLinkFallback, IsStillTheFileAndTheRenameIsDone) {
+  const std::string& d = place_.dir();
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      tmp_, d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      R"(printf ' tagged' >>"$1/song.mp3")", place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Renamed(d + "/song.wav"), Counts(1, 0, 0), "exit 0"}));
+  EXPECT_EQ(place_.ExactTree(), (Tree{{"song.wav", "file:old tagged"}}));
+}
+
+// Another program moves the old name elsewhere right after the new name was linked: both names
+// hold the file, and the report says so beside "renamed OK". Where the file system tells no link
+// counts (sshfs), a move cannot be told from a removal, and the note says that.
+struct MoveCase {
+  const char* label;
+  PlaceKind kind;
+  const char* note;
+};
+
+void PrintTo(const MoveCase& move, std::ostream* os) { *os << move.label; }
+
+class MovedAwayAfterTheLink : public testing::TestWithParam<MoveCase> {
+ protected:
+  void SetUp() override {
+    if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    if (!place_.why_not().empty()) GTEST_SKIP() << place_.why_not();
+  }
+
+  TempDir tmp_;
+  Place place_{tmp_, GetParam().kind};
+};
+
+constexpr const char* kMovedAway =
+    "another program moved the old name elsewhere meanwhile: the file has the new name and the "
+    "one it was moved to";
+constexpr const char* kMovedOrRemoved =
+    "another program moved or removed the old name meanwhile: if it was moved, the file also has "
+    "the name it was moved to";
+
+TEST_P(MovedAwayAfterTheLink, IsReportedBesideTheRename) {
+  const std::string& d = place_.dir();
+  BuildTree(d, {"archive/"});
+  WriteOldFile(d + "/song.mp3", "old");
+  const Reports reports = RenameWhileRacing(
+      tmp_, d + "/song.mp3", ".wav", {"-P", "song.wav", "-e", "inject=linkat:delay_exit=1500000"},
+      R"(mv "$1/song.mp3" "$1/archive/song.mp3")", place_.racer_dir());
+  EXPECT_EQ(reports, (Reports{Renamed(d + "/song.wav") + "; " + GetParam().note, Counts(1, 0, 0),
+                              "exit 0"}));
+  EXPECT_EQ(place_.ExactTree(),
+            (Tree{{"archive", "dir"}, {"archive/song.mp3", "file:old"}, {"song.wav", "file:old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithHardLinks, MovedAwayAfterTheLink,
+                         testing::Values(MoveCase{"Ntfs", PlaceKind::kNtfs, kMovedAway},
+                                         MoveCase{"Ntfs3g", PlaceKind::kNtfs3g, kMovedAway},
+                                         MoveCase{"Sshfs", PlaceKind::kSshfs, kMovedOrRemoved},
+                                         MoveCase{"SshfsServerSide", PlaceKind::kSshfsServerSide,
+                                                  kMovedOrRemoved}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    WithHardLinks, InPlaceWriteDuringTheLinkFallback,
+    testing::Values(PlaceParam{"Ntfs", PlaceKind::kNtfs}, PlaceParam{"Ntfs3g", PlaceKind::kNtfs3g},
+                    PlaceParam{"Sshfs", PlaceKind::kSshfs},
+                    PlaceParam{"SshfsServerSide", PlaceKind::kSshfsServerSide}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The server swaps another folder in under the path of the folder being renamed in (music/a
+// moved away, a copy made with cp -a moved to music/a) while the new name is linked, or while
+// the old name is moved aside: the run's own name in the folder is gone, so nothing more is done
+// at that path, every name the file was given stays in its own folder, and the copy is
+// untouched.
+struct SwapCase {
+  const char* label;
+  const char* held_name;  // the step held while the server swaps: the call on this name
+  const char* held_call;
+  const char* reason;
+  Tree away;  // the folder moved away, its run's empty name left out, temporary names as "tmp"
+};
+
+void PrintTo(const SwapCase& swap, std::ostream* os) { *os << swap.label; }
+
+class FolderSwappedOnTheServer : public testing::TestWithParam<SwapCase> {};
+
+TEST_P(FolderSwappedOnTheServer, NothingIsDoneInTheFolderSwappedIn) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  BuildTree(tmp.path(), {"served/music/a/", "served/other/"});
+  SshfsShare share(tmp, tmp / "served");
+  if (!share.why_not().empty()) GTEST_SKIP() << share.why_not();
+  for (const char* name : {"song.mp3", "two.mp3"}) {
+    WriteOldFile(tmp / "served/music/a" + "/" + name, "old");
+    ASSERT_EQ(RunProcess({"cp", "-a", tmp / "served/music/a" + "/" + name, tmp / "served/other"})
+                  .exit_code,
+              0);
+  }
+  const std::string a = share.dir() + "/music/a";
+  const std::string script = R"sh(d=$1; log=$2; shift 2
+    timeout 30 sh -c 'i=0; while ! grep -q DELAYED "$1" && [ $i -lt 2000 ]; do
+      sleep 0.01; i=$((i + 1)); done; mv "$2/music/a" "$2/away" && mv "$2/other" "$2/music/a"' \
+      sh "$log" "$d" & racer=$!
+    "$@"
+    echo "exit $?"
+    wait $racer)sh";
+  const std::string log = tmp / "strace.log";
+  WriteFile(log, "");
+  std::vector<std::string> command = {"sh", "-c", script, "sh", tmp / "served", log};
+  for (const std::string& part :
+       Strace({"-f", "-o", log, "-P", GetParam().held_name, "-e",
+               std::string("inject=") + GetParam().held_call + ":delay_exit=1500000:when=1"},
+              RenameFromInput(".wav"))) {
+    command.push_back(part);
+  }
+  const Reports reports =
+      SplitLines(RunProcess(command, Lines({a + "/song.mp3", a + "/two.mp3"})).out);
+  EXPECT_EQ(reports, (Reports{Refused(a + "/song.wav", GetParam().reason),
+                              Refused(a + "/two.wav",
+                                      "another program moved or replaced the folder meanwhile, so "
+                                      "nothing is done in it"),
+                              Counts(0, 0, 2), "exit 1"}));
+  Tree away;
+  for (const auto& [name, content] : ReadTree(tmp / "served/away")) {
+    const bool temporary = name.starts_with("quelvar-") && name.ends_with(".tmp");
+    if (temporary && content == "file:") continue;  // the run's own empty name
+    away[temporary ? "tmp" : name] = content;
+  }
+  EXPECT_EQ(away, GetParam().away);
+  EXPECT_EQ(ReadTree(tmp / "served/music/a"),
+            (Tree{{"song.mp3", "file:old"}, {"two.mp3", "file:old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sshfs, FolderSwappedOnTheServer,
+    testing::Values(
+        SwapCase{"WhileLinking",
+                 "song.wav",
+                 "linkat",
+                 "another program moved or replaced the folder during this rename, so nothing "
+                 "more is done in it; every name the file was given is kept, the new name too",
+                 {{"song.mp3", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}},
+        SwapCase{"WhileMovingAside",
+                 "song.mp3",
+                 "renameat",
+                 "another program moved or replaced the folder during this rename, so nothing "
+                 "more is done in it; the folder the rename began in holds the file under the new "
+                 "name and under a temporary name quelvar-….tmp",
+                 {{"tmp", "file:old"}, {"song.wav", "file:old"}, {"two.mp3", "file:old"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Another program renames its own file onto the name just reserved for the rename: its file

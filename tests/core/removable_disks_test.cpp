@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -144,6 +145,74 @@ TEST_P(RemovableDisk, NeverReplacesAFileAnotherProcessCreatesMeanwhile) {
 
 INSTANTIATE_TEST_SUITE_P(Images, RemovableDisk, testing::ValuesIn(RemovableDiskKinds()),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A kill during a change of letter case, at the rename that gives the file its new name (the
+// second rename: the first moved it to the temporary name), ten times on each disk: the file is
+// whole under its old name, its new name or the run's temporary name, and an empty file under
+// the song's name is only ever the placeholder just reserved, beside the temporary name that
+// holds the file. A later run finishes the change and says so.
+class KilledDuringACaseChange : public testing::TestWithParam<const char*> {};
+
+bool IsTemporaryName(const std::string& name) {
+  return name.size() == 20 && name.starts_with("quelvar-") && name.ends_with(".tmp");
+}
+
+TEST_P(KilledDuringACaseChange, LeavesTheFileWholeAndALaterRunFinishesIt) {
+  if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+  TempDir tmp;
+  Disk disk(tmp, DiskKindNamed(GetParam()));
+  if (!disk.why_not().empty()) GTEST_SKIP() << disk.why_not();
+  int finished_later = 0;
+  for (int kill = 0; kill < 10; ++kill) {
+    const std::string folder = "k" + std::to_string(kill);
+    const std::string song = "file:song " + std::to_string(kill);
+    const std::string d = disk.dir() + "/" + folder;
+    BuildTree(disk.dir(), {folder + "/SONG.MP3=" + song.substr(5)});
+    const ProcessResult killed =
+        RunProcess(Strace({"-f", "-o", "/dev/null", "-e", "inject=renameat:signal=KILL:when=2"},
+                          CliCommand({"rename", "--ext", ".mp3", "--from", "-"})),
+                   Lines({d + "/SONG.MP3"}));
+    EXPECT_EQ(killed.exit_code, 128 + SIGKILL) << killed.out << killed.err;
+    const Tree left = disk.ExactTree("/" + folder);
+    int holding = 0;
+    for (const auto& [name, content] : left) {
+      const bool song_name = name == "SONG.MP3" || name == "SONG.mp3";
+      if (content == song) {
+        ++holding;
+        EXPECT_TRUE(song_name || IsTemporaryName(name)) << name;
+      } else {
+        // Nothing else but the placeholder of the new name, beside the file's temporary name.
+        EXPECT_EQ(name, "SONG.mp3") << content;
+        EXPECT_EQ(content, "file:");
+        EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const auto& entry) {
+          return IsTemporaryName(entry.first) && entry.second == song;
+        })) << "an empty song without its file beside it";
+      }
+    }
+    EXPECT_EQ(holding, 1) << "kill " << kill;
+    const ProcessResult later =
+        RunProcess(Merged(CliCommand({"rename", "--ext", ".mp3", d, "*.mp3"})));
+    const bool finished = left.count("SONG.mp3") == 1 && left.at("SONG.mp3") == "file:";
+    finished_later += finished ? 1 : 0;
+    EXPECT_EQ(SplitLines(later.out),
+              (Reports{"1 files",
+                       Renamed(d + "/SONG.mp3") +
+                           (finished ? "; an earlier run was stopped while changing the letter "
+                                       "case of this name, and this run finished it"
+                                     : ""),
+                       Counts(1, 0, 0)}))
+        << "kill " << kill;
+    EXPECT_EQ(disk.ExactTree("/" + folder), (Tree{{"SONG.mp3", song}})) << "kill " << kill;
+  }
+  // The kill falls between the reservation and the rename over it: the case the later run
+  // finishes is met, not only the others.
+  EXPECT_GT(finished_later, 0);
+  std::printf("%s: %d of 10 kills left the placeholder, finished by the later run\n", GetParam(),
+              finished_later);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutHardLinks, KilledDuringACaseChange, testing::Values("Fat", "ExFat"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The second step of a change of case is refused (an I/O error injected into it): the file goes
 // back under its old name and the refusal is reported. When putting it back fails too, the

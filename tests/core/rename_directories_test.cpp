@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/find_files.h"
@@ -213,6 +214,46 @@ TEST(UndoRenames, AStoppedUndoKeepsWhatItDidNotReach) {
                                    "status: " + tmp / "a.mp3 renamed OK"}));
   EXPECT_EQ(ReadTree(tmp.path()),
             (Tree{{"a.mp3", "file:A"}, {"b.mp3", "file:B"}, {"c.mp3", "file:C"}}));
+}
+
+// Each report names its entry in the run's list, so two rows that share a path are told apart:
+// x.mp3 and x.MP3 become one x.wav, the second is refused, and Undo names the first row only.
+TEST(UndoRenames, EveryReportNamesItsEntryInTheRunsList) {
+  TempDir tmp;
+  BuildTree(tmp.path(), {"w.mp3=W", "x.mp3=lower", "x.MP3=upper", "y.mp3=Y"});
+  const FileList list =
+      test::ListOf({tmp / "w.mp3", tmp / "x.mp3", tmp / "x.MP3", tmp / "w.mp3", tmp / "y.mp3"});
+  using Entries = std::vector<std::pair<std::size_t, RenameOutcome>>;
+  const auto entries_of = [](Entries& entries) {
+    return [&entries](const RenameReport& report) {
+      entries.emplace_back(report.entry, report.outcome);
+      return AfterReport::kGoOn;
+    };
+  };
+  Entries previewed;
+  PreviewRenames(list, ".wav", entries_of(previewed));
+  RenameRecord record;
+  Entries renamed;
+  RenameListedFiles(list, ".wav", entries_of(renamed), {}, &record);
+  const Entries expected_run = {{0, RenameOutcome::kRenamed},
+                                {1, RenameOutcome::kRenamed},
+                                {2, RenameOutcome::kRefused},
+                                {3, RenameOutcome::kNotFound},
+                                {4, RenameOutcome::kRenamed}};
+  EXPECT_EQ(renamed, expected_run);
+  Entries undone;
+  UndoRenames(record, entries_of(undone));
+  EXPECT_EQ(undone, (Entries{{4, RenameOutcome::kRenamed},
+                             {1, RenameOutcome::kRenamed},
+                             {0, RenameOutcome::kRenamed}}));
+  EXPECT_EQ(ReadTree(tmp.path()), (Tree{{"w.mp3", "file:W"},
+                                        {"x.MP3", "file:upper"},
+                                        {"x.mp3", "file:lower"},
+                                        {"y.mp3", "file:Y"}}));
+  // The check names the same entries; it cannot see that the fourth row will be gone.
+  ASSERT_EQ(previewed.size(), 5u);
+  for (std::size_t i = 0; i < previewed.size(); ++i) EXPECT_EQ(previewed[i].first, i);
+  EXPECT_EQ(previewed[2].second, RenameOutcome::kRefused);
 }
 
 TEST(UndoRenames, ANewRunReplacesTheRecord) {

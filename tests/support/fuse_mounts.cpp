@@ -51,9 +51,28 @@ const std::vector<DiskKind>& RemovableDiskKinds() {
   return kinds;
 }
 
+// Disks that only some tests use: NTFS through ntfs-3g itself, which keeps letter case as
+// stored and shows names as they are.
+const std::vector<DiskKind>& OtherDiskKinds() {
+  static const std::vector<DiskKind> kinds = {
+      {"Ntfs3g",
+       {"ntfs-3g", "mkntfs"},
+       {"mkntfs", "-F", "-Q"},
+       false,
+       {"ntfs-3g"},
+       {},
+       "Invalid argument",
+       300,
+       true},
+  };
+  return kinds;
+}
+
 const DiskKind& DiskKindNamed(const std::string& label) {
-  for (const DiskKind& kind : RemovableDiskKinds()) {
-    if (label == kind.label) return kind;
+  for (const auto* kinds : {&RemovableDiskKinds(), &OtherDiskKinds()}) {
+    for (const DiskKind& kind : *kinds) {
+      if (label == kind.label) return kind;
+    }
   }
   throw std::invalid_argument("no disk kind " + label);
 }

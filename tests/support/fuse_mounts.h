@@ -35,6 +35,7 @@ inline void PrintTo(const DiskKind& kind, std::ostream* os) { *os << kind.label;
 // FAT (fusefat), exFAT (exfat-fuse on a loop device) and NTFS (lowntfs-3g, ignoring case with
 // Windows' name rules).
 const std::vector<DiskKind>& RemovableDiskKinds();
+// One of those by its label, or "Ntfs3g": NTFS through ntfs-3g itself.
 const DiskKind& DiskKindNamed(const std::string& label);
 
 // An image of `kind` made in `tmp` and mounted at tmp/disk for the object's lifetime.

@@ -2,13 +2,18 @@
 // strace, which delays every getdents64 and renameat2 call (tests/CMakeLists.txt). The window
 // must keep its event loop running, show the command's progress, stop when asked, and leave the
 // list and the tree exactly as far as the command got.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -141,9 +146,17 @@ class BackgroundRunTest : public QObject {
     QVERIFY(form_->Busy());
     QCOMPARE(Control<QPushButton>("Button1")->text(), QString("Stop"));
     QVERIFY(!Control<QPushButton>("Button2")->isEnabled());
-    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
-      QVERIFY(Control<QLineEdit>(field)->isReadOnly());
-    }
+    // The fields take typing for the next run, and the focus stays where it was.
+    auto* new_extension = Control<QLineEdit>("EditNewExt");
+    new_extension->setFocus();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    new_extension->selectAll();
+    QTest::keyClicks(new_extension, ".flac");
+    QVERIFY(form_->Busy());
+    QCOMPARE(QApplication::focusWidget(), new_extension);
+    QVERIFY(!Control<QLineEdit>("DirectoryEdit1")->isReadOnly());
+    QVERIFY(!Control<QLineEdit>("EditFileMask")->isReadOnly());
     QVERIFY(!Control<quelvar::ui::DirectoryEdit>("DirectoryEdit1")->BrowseButton()->isEnabled());
     QVERIFY(Control<QProgressBar>("Progress")->isVisible());
     QCOMPARE(Control<QProgressBar>("Progress")->maximum(), 0);  // busy, no end known
@@ -173,6 +186,8 @@ class BackgroundRunTest : public QObject {
     QVERIFY2(watcher.busy_ticks() >= 5, qPrintable(QString::number(watcher.busy_ticks())));
     QVERIFY2(counts_shown() >= 2, qPrintable(watcher.statuses().join(" | ")));
     VerifyIdleLook();
+    QCOMPARE(new_extension->text(), QString(".flac"));
+    new_extension->setText(".wav");
 
     // Esc in the window stops the next search, which replaces the list.
     Control<QLineEdit>("EditFileMask")->setText("b.mp3");
@@ -206,10 +221,18 @@ class BackgroundRunTest : public QObject {
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->maximum(), 40);
     QTRY_VERIFY(progress->value() >= 1);
+    // An extension typed meanwhile is for the next run: this one goes on with .wav.
+    auto* new_extension = Control<QLineEdit>("EditNewExt");
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    new_extension->setFocus();
+    new_extension->selectAll();
+    QTest::keyClicks(new_extension, ".ogg");
     QTRY_VERIFY(form_->StatusText().endsWith(" renamed OK"));
     WaitOutTheDoubleClick();
     Click("Button2");
     QTRY_VERIFY(!form_->Busy());
+    QCOMPARE(new_extension->text(), QString(".ogg"));
 
     // Exactly the first k listed files carry the new name, the status names the k-th, and
     // every later file is untouched.
@@ -233,10 +256,11 @@ class BackgroundRunTest : public QObject {
     VerifyIdleLook();
   }
 
-  void closingDuringARenameStopsItThenCloses() {
-    TempDir tmp;
-    std::vector<std::string> items(40);
-    for (int f = 0; f < 40; ++f) items[f] = "f" + std::to_string(f) + ".mp3";
+  // Lists `count` files f0.mp3 ... and starts renaming them; returns once the first is renamed.
+  void StartRenamingFiles(TempDir& tmp, int count) {
+    std::vector<std::string> items(count);
+    for (int f = 0; f < count; ++f)
+      items[f] = "f" + std::to_string(f) + ".mp3=" + std::to_string(f);
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");
@@ -244,13 +268,132 @@ class BackgroundRunTest : public QObject {
     WaitOutTheDoubleClick();
     Click("Button2");
     QTRY_VERIFY(form_->StatusText().endsWith(" renamed OK"));
-    QVERIFY(!form_->close());  // not yet: the run stops first
+  }
+
+  // Every file is under one name, the old or the new, with its content, and the renamed ones are
+  // some but not all: the run stopped after a file, not within one.
+  void VerifyStoppedBetweenFiles(TempDir& tmp, int count) {
+    int wavs = 0;
+    const auto tree = ReadTree(tmp.path());
+    QCOMPARE(int(tree.size()), count);
+    for (int f = 0; f < count; ++f) {
+      const std::string stem = "f" + std::to_string(f);
+      const bool renamed = tree.count(stem + ".wav") == 1;
+      QVERIFY2(renamed != (tree.count(stem + ".mp3") == 1), stem.c_str());
+      QCOMPARE(tree.at(stem + (renamed ? ".wav" : ".mp3")), "file:" + std::to_string(f));
+      wavs += renamed ? 1 : 0;
+    }
+    QVERIFY2(wavs > 0 && wavs < count, qPrintable(QString::number(wavs)));
+  }
+
+  static QMessageBox* CloseQuestion() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  }
+
+  // The close box, Alt+F4 and File > Exit all come to the window as a close event.
+  void closingDuringARenameAsksEscKeepsRunningAndStopAndCloseStopsAfterAFile() {
+    TempDir tmp;
+    constexpr int kFiles = 200;
+    StartRenamingFiles(tmp, kFiles);
+    QVERIFY(!form_->close());  // not yet: the question comes first
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isVisible());
+    QMessageBox* question = CloseQuestion();
+    QCOMPARE(question->windowTitle(), QApplication::applicationName());
+    const QRegularExpression asked(
+        "^Rename is running: ([0-9,]+) of 200 done\\. Stop and close\\?$");
+    QVERIFY2(asked.match(question->text()).hasMatch(), qPrintable(question->text()));
+    QStringList buttons;
+    for (QAbstractButton* button : question->buttons()) buttons << button->text();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"&Keep running", "&Stop and close"}));
+    // The count goes on while the question is open.
+    const int asked_at = asked.match(question->text()).captured(1).remove(',').toInt();
+    QTRY_VERIFY(asked.match(question->text()).captured(1).remove(',').toInt() > asked_at);
+    QTest::keyClick(question, Qt::Key_Escape);  // keeps running
+    QTRY_VERIFY(CloseQuestion() == nullptr);
     QVERIFY(form_->isVisible());
+    QVERIFY(form_->Busy());
+
+    Control<QAction>("MenuItem2")->trigger();  // File > Exit asks the same
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isVisible());
+    QVERIFY(form_->Busy());
+    quelvar::test::ButtonNamed(CloseQuestion(), "&Stop and close")->click();
     QTRY_VERIFY(!form_->isVisible());
     QVERIFY(!form_->Busy());
-    int wavs = 0;
-    for (const auto& [name, content] : ReadTree(tmp.path())) wavs += name.ends_with(".wav") ? 1 : 0;
-    QVERIFY2(wavs > 0 && wavs < 40, qPrintable(QString::number(wavs)));
+    VerifyStoppedBetweenFiles(tmp, kFiles);
+  }
+
+  // Runs xdotool with `arguments`; true when it succeeded.
+  static bool Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+  }
+
+  // With a real window manager (openbox under Xvfb: ctest BackgroundRuns.ClosedByTheWindowManager),
+  // Alt+F4 is the window manager's: it sends WM_DELETE_WINDOW, as the close box does.
+  void altF4ThroughTheWindowManagerAsksAndStopAndCloseStopsAfterAFile() {
+    if (qEnvironmentVariableIsEmpty("QUELVAR_WINDOW_MANAGER")) {
+      QSKIP("runs only under Xvfb with openbox (ctest BackgroundRuns.ClosedByTheWindowManager)");
+    }
+    // The window manager runs once it owns the root window's check property.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+          QProcess xprop;
+          xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+          return xprop.waitForFinished(10000) &&
+                 xprop.readAllStandardOutput().contains("window id");
+        }(),
+        60000);
+    const QString window = QString::number(form_->winId());
+    QVERIFY(Xdotool({"windowactivate", "--sync", window}));
+    QTRY_VERIFY(form_->isActiveWindow());
+    TempDir tmp;
+    constexpr int kFiles = 200;
+    StartRenamingFiles(tmp, kFiles);
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+F4"}));
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isActiveWindow());
+    QVERIFY2(CloseQuestion()->text().startsWith("Rename is running: "),
+             qPrintable(CloseQuestion()->text()));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "Escape"}));  // keeps running
+    QTRY_VERIFY(CloseQuestion() == nullptr);
+    QVERIFY(form_->isVisible());
+    QVERIFY(form_->Busy());
+    QVERIFY(Xdotool({"windowactivate", "--sync", window}));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+F4"}));
+    QTRY_VERIFY(CloseQuestion() != nullptr && CloseQuestion()->isActiveWindow());
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+s"}));  // Stop and close
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->isVisible(), 30000);
+    QVERIFY(!form_->Busy());
+    VerifyStoppedBetweenFiles(tmp, kFiles);
+  }
+
+  void aLogoutStopsTheRunAfterAFileAndClosesWithoutAQuestion() {
+    TempDir tmp;
+    constexpr int kFiles = 200;
+    StartRenamingFiles(tmp, kFiles);
+    form_->StopForSessionEnd();
+    QVERIFY(!form_->close());  // the session's close
+    QVERIFY(CloseQuestion() == nullptr);
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(CloseQuestion() == nullptr);
+    QVERIFY(!form_->Busy());
+    VerifyStoppedBetweenFiles(tmp, kFiles);
+  }
+
+  void closingDuringFindFilesStopsItAndClosesWithoutAQuestion() {
+    TempDir tmp;
+    std::vector<std::string> items;
+    for (int d = 0; d < 600; ++d) items.push_back("d" + std::to_string(d) + "/a.mp3");
+    BuildTree(tmp.path(), items);
+    SetFields(tmp.path(), "*.mp3");
+    Click("Button1");
+    QTRY_VERIFY(SearchingCount(form_->StatusText()) >= 2);
+    QVERIFY(!form_->close());
+    QVERIFY(CloseQuestion() == nullptr);
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!form_->Busy());
+    QVERIFY(Listed().size() < 600);
   }
 };
 

@@ -551,6 +551,67 @@ class MainWindowTest : public QObject {
     QCOMPARE(Listed(), listed);
   }
 
+  // Ctrl+Z undoes the last thing the user did: after a run, the run, from whichever control has
+  // the focus; after typing in a field, the typing first, then the run. What was typed before the
+  // run (a typo put right in the folder field) is never brought back instead.
+  void ctrlZTakesTheRunBackFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("types_after_the_run");
+    for (const char* control :
+         {"DirectoryEdit1", "EditFileMask", "EditNewExt", "ListBox1", "Button1", "Button2"}) {
+      QTest::newRow(control) << QString(control) << false;
+    }
+    for (const char* field : {"DirectoryEdit1", "EditFileMask", "EditNewExt"}) {
+      QTest::newRow(qPrintable(QString(field) + ", typed in after the run"))
+          << QString(field) << true;
+    }
+  }
+
+  void ctrlZTakesTheRunBackFromEveryControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, types_after_the_run);
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "b.mp3=B"});
+    const auto before = ReadTree(tmp.path());
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* directory = Control<QLineEdit>("DirectoryEdit1");
+    directory->setFocus();
+    QTest::keyClicks(directory, QString::fromStdString(tmp.path()) + "v");
+    QTest::keyClick(directory, Qt::Key_Backspace);  // the typo put right
+    for (const char* field : {"EditFileMask", "EditNewExt"}) {
+      auto* edit = Control<QLineEdit>(field);
+      const QString text = edit->text();
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClicks(edit, text);  // typed over with the same text: there is typing to undo
+    }
+    RunCommand("Button1");
+    RunCommand("Button2");
+    const auto renamed = ReadTree(tmp.path());
+    QVERIFY(renamed != before);
+    auto* widget = Control<QWidget>(qPrintable(control));
+    widget->setFocus();
+    const auto* field = qobject_cast<QLineEdit*>(widget);
+    const QString text = field ? field->text() : QString();
+    DialogAnswerer no_dialog;
+    if (types_after_the_run) {
+      QTest::keyClicks(widget, "x");
+      QCOMPARE(field->text(), text + "x");
+      QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(field->text(), text);  // the typing goes first
+      QVERIFY(!form_->Busy());
+      QCOMPARE(ReadTree(tmp.path()), renamed);
+    }
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form_->Busy() || ReadTree(tmp.path()) == before);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    QCOMPARE(ReadTree(tmp.path()), before);
+    QVERIFY(no_dialog.seen().empty());
+    if (field) QCOMPARE(field->text(), text);
+    QCOMPARE(QApplication::focusWidget(), widget);
+  }
+
   void undoRenameReportsARefusalAndANewRunReplacesWhatItWouldUndo() {
     TempDir tmp;
     BuildTree(tmp.path(), {"a.mp3=A", "z.ogg=Z"});
@@ -978,7 +1039,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(icon_key("a.mp3"), icon_key("d.mp3"));
     QCOMPARE(form_->StatusText(), stopped_text);  // the left-hand text is the last report's
 
-    // Undo marks the row it renamed back; the rows it did not reach show nothing.
+    // Undo marks the row it renamed back; the rows it had nothing to do with keep what the run
+    // said of them, since Rename refused or did not find them and they are as they were.
+    QStringList before_undo;
+    for (int row = 0; row < 5; ++row) {
+      before_undo << model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+    }
     DialogAnswerer no_dialog;
     Control<QAction>("MenuItemUndo")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
@@ -987,13 +1053,93 @@ class MainWindowTest : public QObject {
       const QModelIndex index = model->index(row, 0);
       const bool renamed_back = listed[row].endsWith("c.mp3");
       QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(),
-               renamed_back ? listed[row] + " renamed OK" : QString());
-      QCOMPARE(index.data(Qt::DecorationRole).isNull(), !renamed_back);
+               renamed_back ? listed[row] + " renamed OK" : before_undo[row]);
+      QVERIFY(!index.data(Qt::DecorationRole).isNull());
     }
     // A new search clears both.
     RunCommand("Button1");
     QVERIFY(!summary->isVisible());
     QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());
+  }
+
+  // Undo marks a row only by a report about that row, on the list the reports are about: two
+  // rows that get one new name, a mask that lists one name twice over, a file made under an
+  // old name since, a later search.
+  void undoMarksOnlyTheRowsItsReportsName_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("made_before_undo");    // a file made under an old name meanwhile
+    QTest::addColumn<QString>("search_before_undo");  // the mask of a search between the two
+    QTest::newRow("shared new name")
+        << QStringList{"05 - Track.mp3=lower", "05 - Track.MP3=upper"} << "*.mp3"
+        << ""
+        << "";
+    QTest::newRow("mask x.* over x.mp3 and x.ogg") << QStringList{"x.mp3=M", "x.ogg=O"} << "x.*"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("a file made under an old name") << QStringList{"a.mp3=A", "b.mp3=B"} << "*.mp3"
+                                                   << "b.mp3"
+                                                   << "";
+    QTest::newRow("a later search of *.wav") << QStringList{"a.mp3=A", "b.mp3=B"} << "*.mp3"
+                                             << ""
+                                             << "*.wav";
+  }
+
+  void undoMarksOnlyTheRowsItsReportsName() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, mask);
+    QFETCH(QString, made_before_undo);
+    QFETCH(QString, search_before_undo);
+    TempDir tmp;
+    std::vector<std::string> items;
+    for (const QString& file : files) items.push_back(file.toStdString());
+    BuildTree(tmp.path(), items);
+    SetDirectory(tmp.path());
+    Control<QLineEdit>("EditFileMask")->setText(mask);
+    RunCommand("Button1");
+    const QStringList listed = Listed();
+    QCOMPARE(listed.size(), files.size());
+    auto* model = Control<QListView>("ListBox1")->model();
+    const auto description = [&](int row) {
+      return model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+    };
+    QStringList after_rename;
+    {
+      DialogAnswerer answerer;  // a refusal, where there is one
+      RunCommand("Button2");
+    }
+    int renamed = 0;
+    for (int row = 0; row < listed.size(); ++row) {
+      after_rename << description(row);
+      renamed += after_rename[row].endsWith(" renamed OK") ? 1 : 0;
+    }
+    QVERIFY(renamed >= 1);
+    if (!made_before_undo.isEmpty()) {
+      quelvar::test::WriteFile(tmp / made_before_undo.toStdString(), "made since");
+    }
+    if (!search_before_undo.isEmpty()) {
+      Control<QLineEdit>("EditFileMask")->setText(search_before_undo);
+      RunCommand("Button1");
+    }
+    const QStringList listed_at_undo = Listed();
+    {
+      DialogAnswerer answerer;  // the file made meanwhile keeps its name
+      Control<QAction>("MenuItemUndo")->trigger();
+      QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
+    }
+    for (int row = 0; row < listed_at_undo.size(); ++row) {
+      const QString path = listed_at_undo[row];
+      QString expected;
+      if (search_before_undo.isEmpty()) {
+        const bool was_renamed = after_rename[row].endsWith(" renamed OK");
+        const bool blocked = !made_before_undo.isEmpty() && path.endsWith("/" + made_before_undo);
+        expected = !was_renamed ? after_rename[row]
+                   : blocked    ? path + " rename failed with error : " + FileExistsReason()
+                                : path + " renamed OK";
+      }
+      QCOMPARE(description(row), expected);
+      QCOMPARE(model->index(row, 0).data(Qt::DecorationRole).isNull(), expected.isEmpty());
+    }
   }
 
   void aStoppedRunSaysHowFarItGot() {
@@ -1046,20 +1192,19 @@ class MainWindowTest : public QObject {
     const QSize size_at_start = form_->size();
 
     Control<QAction>("MenuItemShowNewNames")->trigger();
-    WaitForTheCheck("4 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 2 would be refused"));
     const std::map<std::string, QString> reasons = {
-        {"a.mp3", "an entry of that name already exists"},
-        {"b.mp3", "the file is gone"},
+        {"a.mp3", "Rename would refuse it: an entry of that name already exists"},
+        {"b.mp3", "Rename would not find it: the file is gone"},
         {"c.mp3", ""},
-        {"d.mp3", "an entry of that name already exists"},
-        {"e.mp3", "the file is gone"}};
+        {"d.mp3", "Rename would refuse it: an entry of that name already exists"},
+        {"e.mp3", "Rename would not find it: the file is gone"}};
     for (const auto& [name, reason] : reasons) {
       const QModelIndex index = row_of(name.c_str());
       const QString new_name = QString::fromStdString(name).chopped(4) + ".wav";
       QCOMPARE(index.data(quelvar::ui::PathListModel::NewNameRole).toString(), new_name);
       QCOMPARE(index.data().toString(), listed[index.row()]);  // the text stays the path
-      const QString expected =
-          "New name: " + new_name + (reason.isEmpty() ? "" : "\nRename would refuse it: " + reason);
+      const QString expected = "New name: " + new_name + (reason.isEmpty() ? "" : "\n" + reason);
       QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), expected);
       QTextDocument tip;
       tip.setHtml(index.data(Qt::ToolTipRole).toString());
@@ -1073,7 +1218,7 @@ class MainWindowTest : public QObject {
 
     // A delimiter in the new extension: every file that is still there would be refused for it.
     Control<QLineEdit>("EditNewExt")->setText("x/y");
-    WaitForTheCheck("5 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 3 would be refused"));
     QCOMPARE(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).toString(),
              QString("cx/y"));
     QVERIFY(row_of("c.mp3")
@@ -1081,24 +1226,29 @@ class MainWindowTest : public QObject {
                 .toString()
                 .endsWith("the new extension holds a path delimiter"));
 
-    // After a run, the rows are checked again; a row the run renamed is not counted.
+    // After a run, the rows are checked again, and the count says what Rename would do now: a
+    // row the run renamed is not found under its old name.
     Control<QLineEdit>("EditNewExt")->setText(".ogg");
-    WaitForTheCheck("2 would be refused");
+    WaitForTheCheck(QString::fromUtf8("2 not found \u00b7 0 would be refused"));
     {
       DialogAnswerer answerer;
       RunCommand("Button2");
       QCOMPARE(answerer.seen().size(), std::size_t{2});
     }
-    WaitForTheCheck("2 would be refused");
+    WaitForTheCheck(QString::fromUtf8("5 not found \u00b7 0 would be refused"));
     // The status text, the run's summary and the count share the status bar: the window keeps
     // its size, and each shows whole or shortened, with the whole text in its tool tip.
     QTest::qWait(50);
     QCOMPARE(form_->size(), size_at_start);
     QCOMPARE(ShownToolTipText(label), label->text());
+    QCOMPARE(label->accessibleDescription(), label->text());
+    auto* summary = Control<QLabel>("RunSummary");
+    QCOMPARE(ShownToolTipText(summary), summary->text());
+    QCOMPARE(summary->accessibleDescription(), summary->text());
     QVERIFY(row_of("a.mp3").data(Qt::AccessibleDescriptionRole).toString().endsWith("renamed OK"));
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] +
-                 " not found\nNew name: b.ogg\nRename would refuse it: the file is gone");
+                 " not found\nNew name: b.ogg\nRename would not find it: the file is gone");
 
     // Off again: no new names, no marks, no count.
     Control<QAction>("MenuItemShowNewNames")->trigger();
@@ -1106,6 +1256,34 @@ class MainWindowTest : public QObject {
     QVERIFY(row_of("c.mp3").data(quelvar::ui::PathListModel::NewNameRole).isNull());
     QCOMPARE(row_of("b.mp3").data(Qt::AccessibleDescriptionRole).toString(),
              "File: " + listed[row_of("b.mp3").row()] + " not found");
+  }
+
+  // The count with the new names shown says what pressing Rename now would do, and Rename does
+  // it: before the first run, after it, and after the second.
+  void theCountSaysWhatRenameWouldDoAndRenameDoesIt() {
+    TempDir tmp;
+    BuildTree(tmp.path(), {"a.mp3=A", "a.wav=old", "b.mp3=B", "c.mp3=C", "05 - Track.mp3=lower",
+                           "05 - Track.MP3=upper"});
+    SetDirectory(tmp.path());
+    RunCommand("Button1");
+    QCOMPARE(Listed().size(), 5);
+    Control<QAction>("MenuItemShowNewNames")->trigger();
+    auto* summary = Control<QLabel>("RunSummary");
+    const QString dot = QString::fromUtf8(" \u00b7 ");
+    const struct {
+      QString count;    // before the run
+      QString summary;  // after it
+    } runs[] = {{"2 would be refused", "3 renamed" + dot + "2 refused" + dot + "0 not found"},
+                {"3 not found" + dot + "2 would be refused",
+                 "0 renamed" + dot + "2 refused" + dot + "3 not found"},
+                {"3 not found" + dot + "2 would be refused",
+                 "0 renamed" + dot + "2 refused" + dot + "3 not found"}};
+    for (const auto& run : runs) {
+      WaitForTheCheck(run.count);
+      DialogAnswerer answerer;
+      RunCommand("Button2");
+      QCOMPARE(summary->text(), run.summary);
+    }
   }
 
   void twoQuickClicksOnRenameStartOneRun() {

@@ -250,7 +250,8 @@ class RealDataTest : public QObject {
                       [&](std::size_t checked) { return checked > 0 && checked < kRows; });
     QVERIFY2(partway >= 2, qPrintable(QString::number(partway)));
     QCOMPARE(model.Check().checked, kRows);
-    QCOMPARE(model.Check().would_be_refused, kRows - 9);  // the gone ones and track 0.mp3
+    QCOMPARE(model.Check().would_not_be_found, kRows - 10);    // the gone ones
+    QCOMPARE(model.Check().would_be_refused, std::size_t{1});  // track 0.mp3
     QVERIFY(model.Check().failure.empty());
     QVERIFY(!model.index(0, 0).data(Qt::DecorationRole).isNull());
     QVERIFY(model.index(100'000, 0).data(Qt::DecorationRole).isNull());

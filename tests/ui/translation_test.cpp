@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -27,6 +28,7 @@
 #include "tests/support/temp_tree.h"
 #include "tests/ui/dialog_helpers.h"
 #include "ui/Unit1.h"
+#include "ui/counts_label.h"
 #include "ui/texts.h"
 
 using quelvar::app::ChooseLanguage;
@@ -99,25 +101,68 @@ class TranslationTest : public QObject {
     using quelvar::core::RenameOutcome;
     using quelvar::core::RenameReport;
     const RenameReport reports[] = {
-        {RenameOutcome::kRenamed, "/m/a.mp3", "/m/a.wav", {}, {}},
-        {RenameOutcome::kNotFound, "/m/b.mp3", {}, {}, {}},
+        {RenameOutcome::kRenamed, "/m/a.mp3", "/m/a.wav", {}, {}, {}},
+        {RenameOutcome::kNotFound, "/m/b.mp3", {}, {}, {}, {}},
         {RenameOutcome::kRefused,
          "/m/c.mp3",
          "/m/c.wav",
          std::make_error_code(std::errc::file_exists),
+         {},
          {}},
         {RenameOutcome::kRefused,
          "/m/d.mp3",
          "/m/d.wav",
          Fault(quelvar::core::RenameFault::kMovedMeanwhile, ENOENT),
+         {},
          {}},
         {RenameOutcome::kRefused,
          "/m/e.mp3",
          "/m/e.wav",
          Fault(quelvar::core::RenameFault::kLostByFileSystem, EIO),
+         {},
          {}},
-        {RenameOutcome::kRefused, "/m/f.mp3", "/m/f.wav",
-         Fault(quelvar::core::RenameFault::kReplacedMeanwhile), "/m/quelvar-abcdefgh.tmp"},
+        {RenameOutcome::kRefused,
+         "/m/f.mp3",
+         "/m/f.wav",
+         Fault(quelvar::core::RenameFault::kReplacedMeanwhile),
+         "/m/quelvar-abcdefgh.tmp",
+         {}},
+        {RenameOutcome::kRefused,
+         "/m/g.mp3",
+         "/m/g.wav",
+         Fault(quelvar::core::RenameFault::kFolderReplacedMeanwhile),
+         {},
+         {}},
+        {RenameOutcome::kRefused,
+         "/m/h.mp3",
+         "/m/h.wav",
+         Fault(quelvar::core::RenameFault::kFolderReplacedMidway),
+         {},
+         {}},
+        {RenameOutcome::kRefused,
+         "/m/l.mp3",
+         "/m/l.wav",
+         Fault(quelvar::core::RenameFault::kFolderReplacedAfterMoveAside),
+         {},
+         {}},
+        {RenameOutcome::kRenamed,
+         "/m/i.mp3",
+         "/m/i.wav",
+         {},
+         {},
+         Fault(quelvar::core::RenameFault::kOldNameMovedAway)},
+        {RenameOutcome::kRenamed,
+         "/m/j.mp3",
+         "/m/j.wav",
+         {},
+         {},
+         Fault(quelvar::core::RenameFault::kOldNameMovedOrRemoved)},
+        {RenameOutcome::kRenamed,
+         "/m/k.mp3",
+         "/m/k.mp3",
+         {},
+         {},
+         Fault(quelvar::core::RenameFault::kFinishedCaseChange)},
     };
     for (const RenameReport& report : reports) {
       QCOMPARE(quelvar::ui::ReportText(report),
@@ -226,6 +271,60 @@ class TranslationTest : public QObject {
     }
     QCOMPARE(Control<QLabel>(&form, "RunSummary")->text(),
              Tr("Reports", "%1 renamed · %2 refused · %3 not found").arg("1", "1", "1"));
+  }
+
+  // At the window's size, with the fonts of the test set, the end of a run over a million files
+  // keeps every number of its summary and of the check's count readable beside a long status
+  // text, in every language: nothing of either is shortened, and the status text keeps room.
+  void theSummaryAndTheCountStayWholeInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : ShippedLanguages()) {
+      QTest::newRow(qPrintable(language)) << language;
+    }
+  }
+  void theSummaryAndTheCountStayWholeInEveryLanguage() {
+    QFETCH(QString, language);
+    std::optional<Translations> translations;
+    if (!language.isEmpty()) translations.emplace(language);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The labels as the window fills them at the end of the run and of the check after it, in
+    // which every row the run renamed is one Rename would not find.
+    using quelvar::ui::CountsLabel;
+    using quelvar::ui::RowOutcome;
+    auto* summary = form.findChild<CountsLabel*>("RunSummary");
+    auto* count = form.findChild<CountsLabel*>("WouldBeRefused");
+    QVERIFY(summary != nullptr && count != nullptr);
+    auto* status = Control<QLabel>(&form, "StatusText");
+    ShowRunSummary(*summary, {.renamed = 1'234'567, .not_found = 12'345, .refused = 12'345},
+                   1'259'257);
+    summary->show();
+    ShowCheckCount(*count, 1'234'567, 12'345);
+    count->show();
+    form.SetStatusText(QString::fromUtf8("/home/user/Music/Album/05 - Track.wav renamed OK"));
+    QTRY_VERIFY(status->text().endsWith("renamed OK"));
+    QApplication::processEvents();
+    qInfo("%s: summary %d of %d, count %d of %d, status text %d", qPrintable(language),
+          summary->width(), summary->sizeHint().width(), count->width(), count->sizeHint().width(),
+          status->width());
+    QVERIFY(summary->width() >= summary->sizeHint().width());
+    QVERIFY(count->width() >= count->sizeHint().width());
+    constexpr int kStatusTextRoom = 140;  // "/home/…Track.wav renamed OK"
+    QVERIFY2(status->width() >= kStatusTextRoom, qPrintable(QString::number(status->width())));
+    QCOMPARE(summary->PaintedParts(), (QStringList{"1234567", "12345", "12345"}));
+    QCOMPARE(count->PaintedParts(), (QStringList{QString(QChar(0x2192)), "1234567", "12345"}));
+    // The whole sentences, in the language, for the tool tip and assistive technology.
+    const QString dot = QString::fromUtf8(" \u00b7 ");
+    QCOMPARE(
+        summary->accessibleDescription(),
+        Tr("Reports", "%1 renamed · %2 refused · %3 not found").arg("1234567", "12345", "12345"));
+    QCOMPARE(count->accessibleDescription(), Tr("Reports", "%n not found", 1'234'567) + dot +
+                                                 Tr("Reports", "%n would be refused", 12'345));
+    QVERIFY(summary->toolTip().contains("1234567"));
+    QVERIFY(count->toolTip().contains("12345"));
+    QCOMPARE(form.size().width(), 527);
   }
 
   void pluralFormsFollowTheLanguage_data() {
