@@ -122,7 +122,10 @@ expect_value "$uninstall_key" DisplayVersion "$version"
 done
 [ -f "$instdir/Uninstall.exe" ] || fail "no Uninstall.exe"
 [ ! -e "$instdir/relink/only-in-0.0.1.txt" ] || fail "the older build's file outlived the upgrade"
-[ -f "$instdir/mine.txt" ] || fail "the upgrade removed the user's file"
+# The older build's uninstaller, which the upgrade ran, leaves a file of the user's alone.
+[ "$(cat "$instdir/mine.txt" 2>/dev/null)" = "a note of the user's" ] ||
+  fail "the upgrade removed the user's file"
+rm "$instdir/mine.txt"
 [ -f "$shortcut" ] || fail "no Start menu shortcut at $shortcut"
 strings -el "$shortcut" | grep -qiF "Programs\\Quelvar\\quelvar.exe" ||
   fail "the shortcut does not start quelvar.exe"
@@ -199,10 +202,7 @@ wine "$instdir_win\\Uninstall.exe" /S </dev/null >/dev/null 2>&1 || true
 gone() { ! key_exists "$uninstall_key" && [ ! -e "$instdir/Uninstall.exe" ] &&
   [ ! -e "$instdir/quelvar.exe" ]; }
 until_shown "the uninstaller's work" gone
-[ "$(cat "$instdir/mine.txt" 2>/dev/null)" = "a note of the user's" ] ||
-  fail "the uninstaller removed the user's file"
-rm "$instdir/mine.txt"
-rmdir "$instdir" "$(dirname "$instdir")"
+[ ! -e "$instdir" ] || fail "the uninstaller left $instdir: $(ls -A "$instdir")"
 # It ran from a copy in the temporary folder, which it leaves to be deleted at the next start
 # of Windows, as installers do with a file in use: start wine's Windows again. NSIS names the
 # copy's folder for deletion before the copy, so that folder stays, empty, as on Windows.

@@ -34,8 +34,18 @@ list_filled() {
     -format '%[fx:mean]' info:)
   awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
 }
-# The id of the visible Quelvar window, once there is one (up to a minute), or nothing.
+# The id of the visible Quelvar window, once there is one (up to a minute), or nothing. A search
+# fails when a window goes while it looks (a program's first windows come and go as it starts):
+# it is then made again.
 find_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Quelvar$' | head -n 1
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name '^Quelvar$' 2>/dev/null | head -n 1) || true
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
 }
 key() { xdotool key --delay 60 "$@"; }
