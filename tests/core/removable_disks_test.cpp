@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/support/fault_tools.h"
-#include "tests/support/sanitizers.h"
 #include "tests/support/fuse_mounts.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
