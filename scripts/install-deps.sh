@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [build|test|windows|bench]
 #   build    building and running the window and quelvar-cli (scripts/run.sh)
 #   test     build, plus the test suites and their real faults, file systems and X server, the
-#            package check, formatting, clang-tidy and fuzzing (scripts/test.sh)
+#            package check, formatting, clang-tidy, fuzzing and the clang builds (scripts/test.sh)
 #   windows  test, plus the Windows backend and program, cross-built and run under wine
 #            (scripts/test.sh mingw-*)
 #   bench    build, plus the tools the benchmarks race against (bench/run.sh)
@@ -20,8 +20,9 @@ test=(
   # a real X server (with xdotool's hand on its pointer) and a headless Wayland compositor; a font
   # with Chinese and Japanese letters, so those translations are measured in real glyphs
   xvfb xauth openbox xdotool x11-utils weston fonts-wqy-microhei
-  # formatting, static checks, fuzzing
-  clang clang-format clang-tidy libclang-rt-14-dev
+  # formatting, static checks, fuzzing, the clang builds (their sanitizers' runtimes, and
+  # llvm-symbolizer, without which those runtimes print stacks of bare addresses)
+  clang clang-format clang-tidy libclang-rt-14-dev llvm
   # the package check; the shells whose loaders read quelvar-cli's completions
   dpkg-dev desktop-file-utils file binutils appstream man-db lintian bash-completion zsh fish
   # the file managers whose entries the package installs, driven for real through the
@@ -30,10 +31,10 @@ test=(
   imagemagick
 )
 # The Windows backend and program under wine; xdotool and ImageMagick (in the test set) drive the
-# real window and check its screenshot, unzip reads the zip back, llvm-readobj reads the
-# program's resources, makensis makes the per-user installer and python3-yaml reads the winget
-# manifests back; locales holds the German locale the installer test makes for wine.
-windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip llvm nsis python3-yaml locales)
+# real window and check its screenshot, unzip reads the zip back, llvm-readobj (llvm, in the test
+# set) reads the program's resources, makensis makes the per-user installer and python3-yaml reads
+# the winget manifests back; locales holds the German locale the installer test makes for wine.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 unzip nsis python3-yaml locales)
 bench=(fd-find bfs rename findutils time libfuse3-dev)
 
 case ${1:-test} in

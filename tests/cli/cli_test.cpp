@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/fault_tools.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
@@ -529,7 +530,7 @@ void BuildTreeTooBigForAReader(const TempDir& dir) {
 // Under an address-space limit the program says it ran out of memory, in one line, and exits 1,
 // whichever of its threads ran out; it renames nothing of a list it could not hold.
 TEST(Cli, OutOfMemoryIsOneClearLine) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(QUELVAR_ADDRESS_SANITIZER) || defined(QUELVAR_THREAD_SANITIZER)
   GTEST_SKIP() << "the sanitizers reserve more address space than any useful limit";
 #endif
   const struct {

@@ -16,6 +16,7 @@
 
 #include "tests/support/fault_tools.h"
 #include "tests/support/fuse_mounts.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
@@ -255,7 +256,7 @@ TEST(RemovableDiskNtfs, ACaseChangeWhoseSecondStepFailsPutsTheFileBackOrSaysWher
 // With no descriptor left to read the directory (the look that tells a change of case from a
 // collision), the refusal names that reason, not "File exists".
 TEST(RemovableDiskExFat, ACaseChangeWithoutDescriptorsSaysSo) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUELVAR_ADDRESS_SANITIZER)
   GTEST_SKIP() << "the sanitizers' runtime needs more descriptors than this test leaves";
 #endif
   TempDir tmp;

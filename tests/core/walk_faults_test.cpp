@@ -17,6 +17,7 @@
 
 #include "core/file_system.h"
 #include "tests/support/fault_tools.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_tree.h"
 
 namespace quelvar::test {
@@ -290,7 +291,7 @@ TEST(WalkFaults, FewDescriptorsNeverLeadAboveTheStart) {
       "top=0; for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt $top ] && top=$n; done; "
       "ulimit -n $((top + FREE)); ";
   const std::string inherit = "for fd in $(seq 3 62); do eval \"exec $fd</dev/null\"; done; ";
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(QUELVAR_ADDRESS_SANITIZER) || defined(QUELVAR_THREAD_SANITIZER)
   // The sanitizers' runtimes open files of their own as the program starts.
   const std::vector<std::string> setups = {"FREE=6; " + leave_free};
 #else
