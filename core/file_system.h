@@ -103,7 +103,8 @@ std::string TemporaryName();
 // The temporary name of a change of letter case to `new_name`: a TemporaryName whose last four
 // letters before ".tmp" tell, from `new_name` compared without letter case, which name it was
 // bound for, so that a later run can finish a change a kill interrupted (see
-// RenameDirectory::FinishCaseChange).
+// RenameDirectory::FinishCaseChange). Only the Linux backend, whose FAT and exFAT renames make
+// them, defines these two.
 std::string TemporaryNameFor(const std::string& new_name);
 // Whether `name` is a temporary name that TemporaryNameFor(new_name) could have made.
 bool IsTemporaryNameFor(const std::string& name, const std::string& new_name);

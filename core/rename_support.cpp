@@ -1,13 +1,11 @@
 // The parts that every backend shares: the faults of renames and walks that no system error
 // names, and the temporary names of renames in two steps.
-#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "core/file_system.h"
-#include "core/mask.h"
 
 namespace quelvar::core {
 namespace {
@@ -143,8 +141,6 @@ std::optional<WalkFault> WalkFaultOf(const std::error_code& error) {
 namespace {
 
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kPrefix = 8;  // "quelvar-"
-constexpr std::size_t kBound = 4;   // the letters that tell a case change's new name
 
 std::string RandomLetters(int count) {
   thread_local std::mt19937_64 random{std::random_device{}()};
@@ -154,30 +150,8 @@ std::string RandomLetters(int count) {
   return letters;
 }
 
-// Four letters from `name` compared without letter case (FNV-1a over its folded code points).
-std::string BoundLetters(const std::string& name) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char32_t c : DecodeForMatching(name)) {
-    hash = (hash ^ static_cast<std::uint64_t>(FoldCase(c))) * 1099511628211ULL;
-  }
-  std::string letters;
-  for (std::size_t i = 0; i < kBound; ++i, hash /= sizeof kLetters - 1) {
-    letters += kLetters[hash % (sizeof kLetters - 1)];
-  }
-  return letters;
-}
-
 }  // namespace
 
 std::string TemporaryName() { return "quelvar-" + RandomLetters(8) + ".tmp"; }
-
-std::string TemporaryNameFor(const std::string& new_name) {
-  return "quelvar-" + RandomLetters(8 - kBound) + BoundLetters(new_name) + ".tmp";
-}
-
-bool IsTemporaryNameFor(const std::string& name, const std::string& new_name) {
-  return name.size() == 20 && name.starts_with("quelvar-") && name.ends_with(".tmp") &&
-         name.compare(kPrefix + 8 - kBound, kBound, BoundLetters(new_name)) == 0;
-}
 
 }  // namespace quelvar::core

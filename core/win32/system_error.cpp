@@ -26,6 +26,15 @@ class Win32Category : public std::error_category {
     const std::string unknown = "Error " + std::to_string(static_cast<unsigned long>(code));
     return wide.empty() ? unknown : NarrowStrict(wide).value_or(unknown);
   }
+
+  // A name already taken is one condition on every platform, so that what is decided on it (the
+  // check's "an entry of that name already exists") does not depend on which code Windows gave.
+  std::error_condition default_error_condition(int code) const noexcept override {
+    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+      return std::make_error_condition(std::errc::file_exists);
+    }
+    return {code, *this};
+  }
 };
 
 }  // namespace

@@ -197,6 +197,22 @@ TEST(Win32Rename, NeverReplacesAnExistingFileAlsoOfAnotherCase) {
   EXPECT_EQ(ReadFile(tmp / "TUNE.WAV"), "old tune");
 }
 
+// The check's refusal of a name already taken is the portable condition, whatever code Windows
+// gave, so the window can say "an entry of that name already exists" there as on Linux.
+TEST(Win32Rename, TheChecksRefusalOfATakenNameIsFileExists) {
+  TempDir tmp;
+  WriteFile(tmp / "song.mp3");
+  WriteFile(tmp / "SONG.WAV");
+  std::vector<RenameReport> reports;
+  PreviewRenames(test::ListOf({tmp / "song.mp3"}), ".wav", [&](const RenameReport& report) {
+    reports.push_back(report);
+    return AfterReport::kGoOn;
+  });
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].outcome, RenameOutcome::kRefused);
+  EXPECT_EQ(reports[0].error, std::errc::file_exists) << reports[0].error.message();
+}
+
 TEST(Win32Rename, RenamesFindsCaseInsensitivelyAndKeepsASelfRename) {
   TempDir tmp;
   WriteFile(tmp / "song.mp3", "S");
