@@ -13,7 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
+#endif
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -111,8 +113,10 @@ TForm1::TForm1(QWidget* parent)
   connect(MenuItemUndo, &QAction::triggered, this, guarded(&TForm1::MenuItemUndoClick));
   connect(MenuItem2, &QAction::triggered, this, guarded(&TForm1::MenuItem2Click));
   connect(MenuItem4, &QAction::triggered, this, guarded(&TForm1::MenuItem4Click));
+#if QT_CONFIG(sessionmanager)
   // A logout gives no time for questions: the run stops after the file under way.
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::StopForSessionEnd);
+#endif
   SetUpKeyboard();
   SetUpDrops();
   SetUpNewNames();

@@ -383,8 +383,8 @@ class BackgroundRunTest : public QObject {
 
   void closingDuringFindFilesStopsItAndClosesWithoutAQuestion() {
     TempDir tmp;
-    std::vector<std::string> items;
-    for (int d = 0; d < 600; ++d) items.push_back("d" + std::to_string(d) + "/a.mp3");
+    std::vector<std::string> items(600);
+    for (int d = 0; d < 600; ++d) items[d] = "d" + std::to_string(d) + "/a.mp3";
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");
     Click("Button1");
