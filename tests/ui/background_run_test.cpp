@@ -338,6 +338,7 @@ class BackgroundRunTest : public QObject {
   void closingDuringFindFilesStopsItAndClosesWithoutAQuestion() {
     TempDir tmp;
     std::vector<std::string> items;
+    items.reserve(600);
     for (int d = 0; d < 600; ++d) items.push_back("d" + std::to_string(d) + "/a.mp3");
     BuildTree(tmp.path(), items);
     SetFields(tmp.path(), "*.mp3");

@@ -1128,7 +1128,7 @@ class MainWindowTest : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(!form_->Busy(), 30000);
     }
     for (int row = 0; row < listed_at_undo.size(); ++row) {
-      const QString path = listed_at_undo[row];
+      const QString& path = listed_at_undo[row];
       QString expected;
       if (search_before_undo.isEmpty()) {
         const bool was_renamed = after_rename[row].endsWith(" renamed OK");
