@@ -82,6 +82,9 @@ class Branch {
 // An exception on a reader thread (out of memory, mostly) ends the pool's reading: the reader
 // leaves its branch to the owner, failed() turns true, and RethrowFailure throws it again on the
 // owner's thread once the readers have ended.
+// Its padding is the cache lines that keep the readers' counters apart, on purpose; there is one
+// pool per walk.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 class ReaderPool {
  public:
   // How the readers list: see DirectoryLister; `walk` is the lister of the owner's thread.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Quelvar and runs the whole test suite.
-# Usage: scripts/test.sh [PRESET]   (default: ci; also dev, asan, tsan, mingw-wine, mingw-gui)
+# Usage: scripts/test.sh [PRESET]   (default: ci; also dev, clang, asan, tsan, mingw-*)
 # mingw-gui first builds the static Qt for Windows (scripts/build-qt-mingw.sh: about 35 minutes
 # on two cores the first time, then cached) and runs the Windows program's tests under wine.
 set -euo pipefail

@@ -65,6 +65,9 @@ std::vector<std::string> Arrows(const char* new_extension) {
   return out;
 }
 
+// A row of the table below, its fields in the order a row reads; a few dozen rows, so the bytes
+// of padding the analyzer counts do not matter.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct CliCase {
   const char* label;
   std::vector<std::string> arguments;  // "@" is the temporary directory

@@ -47,7 +47,7 @@ void MakeDir(const std::string& path) {
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(fs::path(ExtendedLengthPath(Wide(path))), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Paths Sorted(Paths paths) {
