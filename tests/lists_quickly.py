@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Each test program lists its tests within half a second of processor time.
+"""Each test program lists its tests within half a second of processor time (a second under wine).
 
 CTest starts a test program once for every test it runs, so work done before main (a big table
 built by a static initialiser, say) is paid hundreds of times, and under the sanitizers many
@@ -17,6 +17,11 @@ import sys
 import tempfile
 
 LIMIT_SECONDS = 0.5
+# Under a wrapper (wine) the program's processor time includes the wrapper's own loading of the
+# program, which for the window's tests is a static Qt of 40 MB mapped and relocated: 0.35 s on
+# an idle machine and past 0.5 s on a loaded one. CTest starts those programs once per suite, not
+# once per test, and work before main worth the check (a table of 60,000 paths) costs seconds.
+WRAPPED_LIMIT_SECONDS = 1.0
 RUNS = 3
 LISTING = {"gtest": ["--gtest_list_tests"], "qtest": ["-functions"]}
 
@@ -40,6 +45,7 @@ def main(arguments):
     wrapper = []
     if arguments[:1] == ["--wrapper"]:
         wrapper, arguments = arguments[1].split(), arguments[2:]
+    limit = WRAPPED_LIMIT_SECONDS if wrapper else LIMIT_SECONDS
     failed = False
     for argument in arguments:
         kind, program = argument.split(":", 1)
@@ -52,9 +58,9 @@ def main(arguments):
             print(f"{name}: listing its tests failed (status {status}):\n"
                   f"{err.decode(errors='replace')[-2000:]}")
             failed = True
-        elif seconds > LIMIT_SECONDS:
+        elif seconds > limit:
             print(f"{name}: {seconds:.2f} s of processor time to list its tests "
-                  f"(at most {LIMIT_SECONDS} s): does it do work before main?")
+                  f"(at most {limit} s): does it do work before main?")
             failed = True
         else:
             print(f"{name}: {seconds:.2f} s")
