@@ -294,9 +294,8 @@ class TranslationTest : public QObject {
     // which every row the run renamed is one Rename would not find.
     using quelvar::ui::CountsLabel;
     using quelvar::ui::RowOutcome;
-    auto* summary = form.findChild<CountsLabel*>("RunSummary");
-    auto* count = form.findChild<CountsLabel*>("WouldBeRefused");
-    QVERIFY(summary != nullptr && count != nullptr);
+    auto* summary = Control<CountsLabel>(&form, "RunSummary");
+    auto* count = Control<CountsLabel>(&form, "WouldBeRefused");
     auto* status = Control<QLabel>(&form, "StatusText");
     ShowRunSummary(*summary, {.renamed = 1'234'567, .not_found = 12'345, .refused = 12'345},
                    1'259'257);
