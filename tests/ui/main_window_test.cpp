@@ -1090,6 +1090,11 @@ class MainWindowTest : public QObject {
     QFETCH(QString, mask);
     QFETCH(QString, made_before_undo);
     QFETCH(QString, search_before_undo);
+#ifdef Q_OS_WIN
+    if (QByteArray(QTest::currentDataTag()) == "shared new name") {
+      QSKIP("Windows holds no two names that differ only in letter case");
+    }
+#endif
     TempDir tmp;
     std::vector<std::string> items;
     for (const QString& file : files) items.push_back(file.toStdString());
@@ -1132,7 +1137,8 @@ class MainWindowTest : public QObject {
       QString expected;
       if (search_before_undo.isEmpty()) {
         const bool was_renamed = after_rename[row].endsWith(" renamed OK");
-        const bool blocked = !made_before_undo.isEmpty() && path.endsWith("/" + made_before_undo);
+        const bool blocked =
+            !made_before_undo.isEmpty() && path.endsWith(QDir::separator() + made_before_undo);
         expected = !was_renamed ? after_rename[row]
                    : blocked    ? path + " rename failed with error : " + FileExistsReason()
                                 : path + " renamed OK";
@@ -1261,6 +1267,9 @@ class MainWindowTest : public QObject {
   // The count with the new names shown says what pressing Rename now would do, and Rename does
   // it: before the first run, after it, and after the second.
   void theCountSaysWhatRenameWouldDoAndRenameDoesIt() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows holds no two names that differ only in letter case, which this tree has");
+#endif
     TempDir tmp;
     BuildTree(tmp.path(), {"a.mp3=A", "a.wav=old", "b.mp3=B", "c.mp3=C", "05 - Track.mp3=lower",
                            "05 - Track.MP3=upper"});
