@@ -82,9 +82,9 @@ class Bash(Shell):
     driver = r"""
 source /usr/share/bash-completion/bash_completion
 __load_completion quelvar-cli || { echo "bash-completion finds no completion" >&2; exit 1; }
-spec=$(complete -p quelvar-cli) || exit 1
-[[ $spec == *" -F "* ]] || { echo "not a function completion: $spec" >&2; exit 1; }
-function=${spec#* -F }
+registration=$(complete -p quelvar-cli) || exit 1
+[[ $registration == *" -F "* ]] || { echo "not a function completion: $registration" >&2; exit 1; }
+function=${registration#* -F }
 function=${function%% *}
 COMP_LINE=$1 COMP_POINT=${#1}
 eval "COMP_WORDS=($2)"
