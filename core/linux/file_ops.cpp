@@ -341,10 +341,10 @@ bool DiffersOnlyInCase(const std::string& from, const std::string& to) {
                     [](char32_t x, char32_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
-// Whether the directory lists an entry with exactly the bytes of `name`: a lookup by name cannot
-// tell on a file system that ignores case, so the entries are read. Fails when the directory
-// cannot be read (no descriptors left, say).
-std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
+// Calls `visit` with the name of each entry the directory lists, until it returns false. Fails
+// when the directory cannot be read (no descriptors left, say).
+template <typename Visit>
+std::error_code ForEachEntryName(int dir, Visit&& visit) {
   const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return SystemError(errno);
   DIR* stream = ::fdopendir(fd);
@@ -353,34 +353,33 @@ std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
     ::close(fd);
     return SystemError(code);
   }
-  found = false;
   while (const dirent* entry = ::readdir(stream)) {
-    if (name == entry->d_name) {
-      found = true;
-      break;
-    }
+    if (!visit(entry->d_name)) break;
   }
   ::closedir(stream);
   return {};
+}
+
+// Whether the directory lists an entry with exactly the bytes of `name`: a lookup by name cannot
+// tell on a file system that ignores case, so the entries are read.
+std::error_code ListsExactly(int dir, const std::string& name, bool& found) {
+  found = false;
+  return ForEachEntryName(dir, [&](const char* entry) {
+    found = name == entry;
+    return !found;
+  });
 }
 
 // Sets `found` to the directory's temporary name bound for `name` (TemporaryNameFor) that holds
 // a file with something in it, or to nothing. Fails when the directory cannot be read.
 std::error_code FindTemporaryFor(int dir, const std::string& name, std::string& found) {
   found.clear();
-  const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return SystemError(errno);
-  DIR* stream = ::fdopendir(fd);
-  if (stream == nullptr) {
-    const int code = errno;
-    ::close(fd);
-    return SystemError(code);
-  }
   std::vector<std::string> candidates;
-  while (const dirent* entry = ::readdir(stream)) {
-    if (IsTemporaryNameFor(entry->d_name, name)) candidates.emplace_back(entry->d_name);
-  }
-  ::closedir(stream);
+  const std::error_code error = ForEachEntryName(dir, [&](const char* entry) {
+    if (IsTemporaryNameFor(entry, name)) candidates.emplace_back(entry);
+    return true;
+  });
+  if (error) return error;
   for (const std::string& candidate : candidates) {
     const std::optional<Identity> file = IdentityOf(dir, candidate.c_str(), kFresh);
     if (file && !file->directory && file->size > 0) {
